@@ -1,0 +1,76 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace hl {
+namespace {
+
+bool ParseNumber(const std::string& text, long long minimum, long long& out) {
+  long long value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < minimum) return false;
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: hoverline [options]\n"
+         "  --help                 show this help and exit\n"
+         "  --version              print the version and exit\n"
+         "  --headless             run without a window or sound device\n"
+         "  --data-dir DIR         keep the profile, progress and preferences in DIR\n"
+         "  --frames N             stop after N frames\n"
+         "  --report FILE.json     write what happened (scenes, frames, analytics, profile, modes, errors)\n"
+         "  --skip-splash          start at the main menu\n"
+         "  --race MODE:LEVEL      start straight in a race\n"
+         "  --autopilot            the player's car drives itself along the track\n"
+         "  --screenshot FILE.png  write the last rendered frame\n"
+         "  --seed N               seed of the game's random source (default 1)\n"
+         "  --list-levels          print every playable MODE:LEVEL and exit\n"
+         "  --verbose              echo the whole debug log to stderr\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine cl;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string text;
+    long long number = 0;
+    if (a == "--help" || a == "-h") cl.help = true;
+    else if (a == "--version") cl.version = true;
+    else if (a == "--headless") cl.headless = true;
+    else if (a == "--skip-splash") cl.skipSplash = true;
+    else if (a == "--autopilot") cl.autopilot = true;
+    else if (a == "--verbose") cl.verbose = true;
+    else if (a == "--list-levels") cl.listLevels = true;
+    else if (a == "--data-dir") {
+      if (!value(cl.dataDir) || cl.dataDir.empty()) return {std::nullopt, "--data-dir needs a folder"};
+    } else if (a == "--race") {
+      if (!value(cl.race) || cl.race.find(':') == std::string::npos)
+        return {std::nullopt, "--race needs MODE:LEVEL"};
+    } else if (a == "--screenshot") {
+      if (!value(cl.screenshot)) return {std::nullopt, "--screenshot needs a file name"};
+    } else if (a == "--report") {
+      if (!value(cl.report)) return {std::nullopt, "--report needs a file name"};
+    } else if (a == "--frames") {
+      if (!value(text) || !ParseNumber(text, 0, number) || number > 100000000)
+        return {std::nullopt, "--frames needs a whole number of frames"};
+      cl.frames = static_cast<int>(number);
+    } else if (a == "--seed") {
+      if (!value(text) || !ParseNumber(text, 0, number)) return {std::nullopt, "--seed needs a whole number"};
+      cl.seed = static_cast<unsigned long long>(number);
+    } else {
+      return {std::nullopt, "unknown option: " + a};
+    }
+  }
+  return {cl, {}};
+}
+
+}  // namespace hl

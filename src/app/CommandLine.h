@@ -1,0 +1,33 @@
+#pragma once
+// The command line of the hoverline program.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hl {
+
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  bool skipSplash = false;
+  bool autopilot = false;
+  bool verbose = false;
+  std::string dataDir;
+  std::string race;        // MODE:LEVEL
+  std::string screenshot;  // FILE.png
+  std::string report;      // FILE.json
+  int frames = -1;         // -1: run until the game quits
+  unsigned long long seed = 1;
+  bool listLevels = false;
+};
+
+struct ParseResult {
+  std::optional<CommandLine> options;
+  std::string error;  // set when options is empty
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace hl

@@ -1,0 +1,1 @@
+// (removed once the game folders have sources)
