@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace hl {
+
+TEST(CommandLine, ReadsEveryOption) {
+  auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--frames", "12", "--report", "r.json",
+                             "--race", "Arcade:2", "--autopilot", "--seed", "7", "--skip-splash"});
+  ASSERT_TRUE(r.options);
+  EXPECT_TRUE(r.options->headless);
+  EXPECT_EQ(r.options->dataDir, "/tmp/x");
+  EXPECT_EQ(r.options->frames, 12);
+  EXPECT_EQ(r.options->report, "r.json");
+  EXPECT_EQ(r.options->race, "Arcade:2");
+  EXPECT_TRUE(r.options->autopilot);
+  EXPECT_EQ(r.options->seed, 7u);
+  EXPECT_TRUE(r.options->skipSplash);
+}
+
+TEST(CommandLine, RejectsBadOptionsWithAReason) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"}, {"--frames"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--data-dir"},
+      {"--data-dir", "--headless"}, {"--race", "Arcade"}, {"--seed", "abc"}, {"--report"}};
+  for (const auto& args : bad) {
+    auto r = ParseCommandLine(args);
+    EXPECT_FALSE(r.options) << args[0];
+    EXPECT_FALSE(r.error.empty()) << args[0];
+  }
+}
+
+}  // namespace hl
