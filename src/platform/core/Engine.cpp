@@ -94,6 +94,8 @@ void Engine::FlushStarts() {
     startQueue[i] = nullptr;
     c->startIndex = -1;
     if (!c->running || c->started) continue;
+    // An object asked to go away (a duplicate singleton destroying itself in Awake) never starts.
+    if (c->destroying || c->owner->IsDestroying()) continue;
     c->started = true;
     c->Start();
     if (c->running && c->liveIndex < 0) {
