@@ -1,5 +1,6 @@
 #pragma once
-// Enumerations shared by the scenes: the scene indices, how the player left the last scene, and the race phase.
+// Enumerations shared by the scenes: the scene indices, how the player left the last scene, and the race
+// phase.
 namespace hl {
 
 // Also the scene's index for the scene loader.

@@ -1,12 +1,12 @@
 #include "progress/GlobalManager.h"
 
-#include "platform/core/Debug.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/JsonRecord.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+
+#include "platform/core/Debug.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/JsonRecord.h"
 
 namespace hl {
 namespace {
@@ -22,9 +22,10 @@ std::string GlobalManager::SavePath() { return DataFolder::PathFor(kFileName); }
 
 void GlobalManager::GetFromJson() {
   if (unsavedChanges) {
-    // The menu and the audio manager reload the profile as they start; after a failed save the file would hand
-    // back older balances, so the profile in memory is written again instead.
-    Debug::LogWarning(SavePath(), ": the last save failed; keeping the profile in memory and saving it again");
+    // The menu and the audio manager reload the profile as they start; after a failed save the file would
+    // hand back older balances, so the profile in memory is written again instead.
+    Debug::LogWarning(SavePath(),
+                      ": the last save failed; keeping the profile in memory and saving it again");
     SaveIntoJson();
     return;
   }

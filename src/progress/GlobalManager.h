@@ -2,9 +2,9 @@
 // The one data asset that every scene's controllers share: the player's profile (saved as "PlayerData.json")
 // with its currency operations, and the values that scenes hand to each other (never saved).
 //
-// The profile in memory is the truth: every change is written at once, as it is. A fresh GlobalManager holds a
-// new player's profile, so the first save of a new installation writes those values; a save after the file was
-// deleted while the game runs writes the current profile, never the new-player defaults.
+// The profile in memory is the truth: every change is written at once, as it is. A fresh GlobalManager holds
+// a new player's profile, so the first save of a new installation writes those values; a save after the file
+// was deleted while the game runs writes the current profile, never the new-player defaults.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -48,8 +48,8 @@ class GlobalManager {
   void MarkTutorialComplete_ArcadeUI();
   void MarkTutorialComplete_StuntUI();
 
-  // The menu's controller registers its currency refresh while the menu scene is loaded and clears it when the
-  // scene goes; currency changes call it only while it is registered.
+  // The menu's controller registers its currency refresh while the menu scene is loaded and clears it when
+  // the scene goes; currency changes call it only while it is registered.
   void SetCurrencyDisplay(std::function<void()> updateCurrency);
   void ClearCurrencyDisplay();
 
@@ -61,7 +61,8 @@ class GlobalManager {
   void MarkOnce(bool PlayerData::*flag);
 
   std::function<void()> updateCurrency;
-  // Set while the last save failed: the file is older than memory, so a reload must not roll the profile back.
+  // Set while the last save failed: the file is older than memory, so a reload must not roll the profile
+  // back.
   bool unsavedChanges = false;
 };
 

@@ -1,7 +1,7 @@
 #include "progress/ModeCatalog.h"
 
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -185,7 +185,9 @@ std::array<std::unique_ptr<Mode_SO>, 4> Build(const Json& root) {
 
 }  // namespace
 
-bool ModeCatalog::LoadDefault(std::string* error) { return LoadFromFile(ContentPaths::PathFor(kFileName), error); }
+bool ModeCatalog::LoadDefault(std::string* error) {
+  return LoadFromFile(ContentPaths::PathFor(kFileName), error);
+}
 
 bool ModeCatalog::LoadFromFile(const std::string& path, std::string* error) {
   TextRead read = TextFile::Read(path);

@@ -1,7 +1,7 @@
 #pragma once
-// The four game modes, built once from the authored data/modes.json and kept for the whole run (the scenes and
-// GlobalManager::CurrentMode point into it). The builder checks what it reads and names the file and the field
-// it rejects.
+// The four game modes, built once from the authored data/modes.json and kept for the whole run (the scenes
+// and GlobalManager::CurrentMode point into it). The builder checks what it reads and names the file and the
+// field it rejects.
 #include <array>
 #include <memory>
 #include <string>

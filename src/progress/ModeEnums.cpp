@@ -5,8 +5,8 @@
 namespace hl {
 namespace {
 constexpr std::array<std::string_view, 4> kModeNames = {"Classic", "MegaRamp", "Arcade", "ImpossibleTracks"};
-constexpr std::array<std::string_view, 7> kRaceNames = {"Circuit",     "Sprint",     "KnockOut", "Elimination",
-                                                        "CheckPoints", "TimeAttack", "Stunt"};
+constexpr std::array<std::string_view, 7> kRaceNames = {
+    "Circuit", "Sprint", "KnockOut", "Elimination", "CheckPoints", "TimeAttack", "Stunt"};
 constexpr std::array<std::string_view, 7> kMissionNames = {"None",           "CoinsCollection", "RampJumps",
                                                            "DestroyHurdle",  "DestroyOpponent", "SpeedDemon",
                                                            "StuntsPerformed"};

@@ -7,7 +7,15 @@
 namespace hl {
 
 enum class ModeType { Classic = 0, MegaRamp = 1, Arcade = 2, ImpossibleTracks = 3 };
-enum class RaceTypes { Circuit = 0, Sprint = 1, KnockOut = 2, Elimination = 3, CheckPoints = 4, TimeAttack = 5, Stunt = 6 };
+enum class RaceTypes {
+  Circuit = 0,
+  Sprint = 1,
+  KnockOut = 2,
+  Elimination = 3,
+  CheckPoints = 4,
+  TimeAttack = 5,
+  Stunt = 6
+};
 enum class SecondaryMissionType {
   None = 0,
   CoinsCollection = 1,

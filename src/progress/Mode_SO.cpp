@@ -33,13 +33,15 @@ bool Mode_SO::KeepWithinLimits() {
   auto clampField = [&](std::int32_t& value, const char* field) {
     const std::int32_t fixed = std::clamp(value, 0, levels);
     if (fixed == value) return;
-    Debug::LogWarning(filePath, ": member \"", field, "\" is ", value, ", outside 0 .. ", levels, "; using ", fixed);
+    Debug::LogWarning(filePath, ": member \"", field, "\" is ", value, ", outside 0 .. ", levels, "; using ",
+                      fixed);
     value = fixed;
   };
   clampField(_data.LevelsUnlocked, "LevelsUnlocked");
   clampField(_data.LevelsCompleted, "LevelsCompleted");
   if (newPlayerData.isModeUnlocked && !_data.isModeUnlocked) {
-    Debug::LogWarning(filePath, ": member \"isModeUnlocked\" is false for a mode every player has; keeping it open");
+    Debug::LogWarning(filePath,
+                      ": member \"isModeUnlocked\" is false for a mode every player has; keeping it open");
     _data.isModeUnlocked = true;
   }
   _data.LevelsUnlocked = std::max(_data.LevelsUnlocked, std::min(newPlayerData.LevelsUnlocked, levels));

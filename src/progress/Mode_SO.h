@@ -25,8 +25,8 @@ class Mode_SO {
   std::string filePath;
   std::string JsonName;
 
-  // The authored progress of a new player: it becomes `_data`, and the floor that a loaded file cannot go below
-  // (a mode every player starts with stays open even if its file says otherwise).
+  // The authored progress of a new player: it becomes `_data`, and the floor that a loaded file cannot go
+  // below (a mode every player starts with stays open even if its file says otherwise).
   void SetNewPlayerData(const ModeDataToSave& data);
 
   void Initialize() { GetFromJson(); }

@@ -29,7 +29,8 @@ struct PlayerData {
 
 // Members in field order, enumerations as their integer values.
 Json ToJson(const PlayerData& data);
-// Members missing from the object read as zero or false; wrong types and unknown enumeration values are problems.
+// Members missing from the object read as zero or false; wrong types and unknown enumeration values are
+// problems.
 void FromJson(JsonFields& fields, PlayerData& data);
 // The whole-text parse the profile's loader uses: `out` changes only on success.
 bool ParsePlayerData(std::string_view text, PlayerData& out, std::string& problem);

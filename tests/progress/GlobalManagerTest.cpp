@@ -1,10 +1,9 @@
-#include "progress/GlobalManager.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/storage/TextFile.h"
+#include "progress/GlobalManager.h"
 #include "support/TempDataFolder.h"
 
 namespace hl {
@@ -47,7 +46,8 @@ TEST_F(GlobalManagerTest, FirstStartWritesTheNewProfileInFieldOrder) {
 TEST_F(GlobalManagerTest, LoadReplacesTheProfileAndAcceptsAnyWhitespace) {
   WriteRaw(folder.File("PlayerData.json"),
            R"({"TotalGold":9,"TotalSilver":-4,"TotalFuels":1,"SelectedCar":3,"isSoundOn":false,)"
-           "\n\t" R"("isMusicOn":true,"quality":2,"controlType":0,"isTutorialCompleted":true,)"
+           "\n\t"
+           R"("isMusicOn":true,"quality":2,"controlType":0,"isTutorialCompleted":true,)"
            R"("isArcadeUITutorialCompleted":true,"isStuntUITutorialCompleted":false})");
   manager.GetFromJson();
   const PlayerData& p = manager.playerData;
@@ -66,14 +66,16 @@ TEST_F(GlobalManagerTest, MissingMembersReadAsZeroOrFalse) {
   WriteRaw(folder.File("PlayerData.json"), R"({"TotalGold": 40})");
   manager.GetFromJson();
   PlayerData expected{};
-  expected = PlayerData{0, 0, 0, 0, false, false, QualitySetting::Low, ControlType::Tilt, false, false, false};
+  expected =
+      PlayerData{0, 0, 0, 0, false, false, QualitySetting::Low, ControlType::Tilt, false, false, false};
   expected.TotalGold = 40;
   EXPECT_EQ(manager.playerData, expected);
 }
 
 TEST_F(GlobalManagerTest, DamagedSaveIsOverwrittenFromMemoryAndKeptAside) {
   manager.playerData.TotalGold = 77;
-  for (const std::string text : {"not json at all", R"({"TotalGold": "lots"})", R"({"quality": 5})", "{\"TotalGold\": 5,"}) {
+  for (const std::string text :
+       {"not json at all", R"({"TotalGold": "lots"})", R"({"quality": 5})", "{\"TotalGold\": 5,"}) {
     WriteRaw(folder.File("PlayerData.json"), text);
     Debug::ClearDiagnostics();
     manager.GetFromJson();
@@ -142,9 +144,10 @@ TEST_F(GlobalManagerTest, TutorialFlagsAreSavedOnceEach) {
     Mark mark;
     bool PlayerData::*flag;
   };
-  const Case cases[] = {{&GlobalManager::MarkTutorialComplete, &PlayerData::isTutorialCompleted},
-                        {&GlobalManager::MarkTutorialComplete_ArcadeUI, &PlayerData::isArcadeUITutorialCompleted},
-                        {&GlobalManager::MarkTutorialComplete_StuntUI, &PlayerData::isStuntUITutorialCompleted}};
+  const Case cases[] = {
+      {&GlobalManager::MarkTutorialComplete, &PlayerData::isTutorialCompleted},
+      {&GlobalManager::MarkTutorialComplete_ArcadeUI, &PlayerData::isArcadeUITutorialCompleted},
+      {&GlobalManager::MarkTutorialComplete_StuntUI, &PlayerData::isStuntUITutorialCompleted}};
   for (const Case& c : cases) {
     GlobalManager m;
     const auto before = TextFile::WriteCount();

@@ -1,11 +1,10 @@
-#include "progress/ModeCatalog.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 
 #include "platform/storage/ContentPaths.h"
+#include "progress/ModeCatalog.h"
 #include "support/TempDataFolder.h"
 
 namespace hl {
@@ -63,7 +62,8 @@ TEST(ModeCatalog, ShippedRacesAreConsistent) {
   }
   EXPECT_EQ(jsonNames.size(), 4u);
   EXPECT_EQ(missions.size(), 7u);  // every side objective is used somewhere
-  for (RaceTypes kind : {RaceTypes::Sprint, RaceTypes::TimeAttack, RaceTypes::CheckPoints, RaceTypes::Elimination}) {
+  for (RaceTypes kind :
+       {RaceTypes::Sprint, RaceTypes::TimeAttack, RaceTypes::CheckPoints, RaceTypes::Elimination}) {
     EXPECT_TRUE(arcadeKinds.count(kind)) << NameOf(kind);
   }
 }
@@ -73,7 +73,8 @@ TEST(ModeCatalog, ProgressThroughTheWholeChain) {
   ModeCatalog catalog;
   ASSERT_TRUE(catalog.LoadDefault());
   catalog.LoadAllProgress();
-  for (ModeType type : {ModeType::Arcade, ModeType::Classic, ModeType::MegaRamp, ModeType::ImpossibleTracks}) {
+  for (ModeType type :
+       {ModeType::Arcade, ModeType::Classic, ModeType::MegaRamp, ModeType::ImpossibleTracks}) {
     Mode_SO* mode = catalog.Find(type);
     ASSERT_TRUE(mode->GetModeUnlockStatus()) << NameOf(type);
     for (int level = 1; level <= mode->TotalLevels; ++level) ASSERT_TRUE(mode->RecordWin(level));
@@ -95,7 +96,8 @@ TEST(ModeCatalog, RejectsBrokenDataNamingTheFieldAndKeepsWhatItHad) {
   const Case cases[] = {
       {"levels beyond races", [](Json& j) { j["modes"][0]["TotalLevels"] = 7; },
        "modes[0] (Arcade).TotalLevels is 7, outside 0 .. 6"},
-      {"negative levels", [](Json& j) { j["modes"][1]["TotalLevels"] = -1; }, "modes[1] (Classic).TotalLevels"},
+      {"negative levels", [](Json& j) { j["modes"][1]["TotalLevels"] = -1; },
+       "modes[1] (Classic).TotalLevels"},
       {"unknown race type", [](Json& j) { j["modes"][0]["Races"][2]["RaceType"] = "Drag"; },
        "modes[0] (Arcade).Races[2].RaceType is \"Drag\", not one of"},
       {"unknown mission", [](Json& j) { j["modes"][2]["Races"][0]["secondaryMissionType"] = 3; },
@@ -103,19 +105,22 @@ TEST(ModeCatalog, RejectsBrokenDataNamingTheFieldAndKeepsWhatItHad) {
       {"unknown mode type", [](Json& j) { j["modes"][3]["Type"] = "Drift"; }, "modes[3].Type is \"Drift\""},
       {"missing dependent", [](Json& j) { j["modes"][1]["DependentMode"] = "Rally"; },
        "modes[1] (Classic).DependentMode \"Rally\""},
-      {"self dependent", [](Json& j) { j["modes"][1]["DependentMode"] = "Classic"; }, "names the mode itself"},
+      {"self dependent", [](Json& j) { j["modes"][1]["DependentMode"] = "Classic"; },
+       "names the mode itself"},
       {"shared JsonName", [](Json& j) { j["modes"][2]["JsonName"] = j["modes"][0]["JsonName"]; },
        "modes[2] (MegaRamp).JsonName \"ArcadeMode\" is used by another mode"},
       {"path in JsonName", [](Json& j) { j["modes"][2]["JsonName"] = "../../etc/x"; },
        "modes[2] (MegaRamp).JsonName"},
       {"duplicate type", [](Json& j) { j["modes"][3]["Type"] = "Classic"; }, "authored twice"},
       {"mode left out", [](Json& j) { j["modes"].erase(3); }, "no mode of Type ImpossibleTracks"},
-      {"nothing open", [](Json& j) { j["modes"][0]["_data"]["isModeUnlocked"] = false; }, "no mode is unlocked"},
+      {"nothing open", [](Json& j) { j["modes"][0]["_data"]["isModeUnlocked"] = false; },
+       "no mode is unlocked"},
       {"open without a level", [](Json& j) { j["modes"][0]["_data"]["LevelsUnlocked"] = 0; },
        "modes[0] (Arcade)._data.LevelsUnlocked must be at least 1"},
       {"missing member", [](Json& j) { j["modes"][0]["Races"][1].erase("Objective"); },
        "modes[0] (Arcade).Races[1].Objective is missing"},
-      {"negative reward", [](Json& j) { j["modes"][0]["Races"][1]["SilverReward"] = -5; }, "SilverReward is -5"},
+      {"negative reward", [](Json& j) { j["modes"][0]["Races"][1]["SilverReward"] = -5; },
+       "SilverReward is -5"},
       {"infinite target", [](Json& j) { j["modes"][0]["Races"][1]["secondaryMissionTargetValue1"] = "inf"; },
        "secondaryMissionTargetValue1 should be a number"},
       {"no list", [](Json& j) { j = Json::object(); }, "modes is missing"},

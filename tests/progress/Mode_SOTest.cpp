@@ -1,10 +1,9 @@
-#include "progress/Mode_SO.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/storage/TextFile.h"
+#include "progress/Mode_SO.h"
 #include "support/TempDataFolder.h"
 
 namespace hl {
@@ -144,7 +143,8 @@ TEST_F(ModeTest, LoadCreatesReadsAndRecovers) {
   mode.Initialize();  // new installation: the authored progress is written
   EXPECT_NE(ReadAll(folder.File("ClassicMode.json")).find("\"LevelsUnlocked\": 1"), std::string::npos);
 
-  WriteRaw(folder.File("ClassicMode.json"), R"({"isModeUnlocked":true,"VideosWatched":2,"LevelsUnlocked":3,"LevelsCompleted":2})");
+  WriteRaw(folder.File("ClassicMode.json"),
+           R"({"isModeUnlocked":true,"VideosWatched":2,"LevelsUnlocked":3,"LevelsCompleted":2})");
   mode.GetFromJson();
   EXPECT_EQ(mode._data, (ModeDataToSave{true, 2, 3, 2}));
 

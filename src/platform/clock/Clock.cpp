@@ -13,8 +13,8 @@ DateTime Clock::SystemNow() {
   if (!localtime_r(&now, &local)) return DateTime();
   // A leap second (tm_sec 60) is folded into the minute's last second.
   const int second = local.tm_sec > 59 ? 59 : local.tm_sec;
-  return DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                             second)
+  return DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                             local.tm_min, second)
       .value_or(DateTime());
 }
 

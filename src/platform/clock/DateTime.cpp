@@ -75,8 +75,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 
 std::string DateTime::ToText() const {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(),
-                Second());
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(),
+                Minute(), Second());
   return buffer;
 }
 

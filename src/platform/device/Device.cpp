@@ -188,7 +188,8 @@ std::optional<std::string> Device::UrlForDesktop(std::string_view url) {
 bool Device::OpenURL(std::string_view url) {
   std::optional<std::string> target = UrlForDesktop(url);
   if (!target) {
-    Debug::LogWarning("open URL: refused \"", Printable(url), "\" (only plain http, https and market links are opened)");
+    Debug::LogWarning("open URL: refused \"", Printable(url),
+                      "\" (only plain http, https and market links are opened)");
     return false;
   }
   Debug::Log("open URL: ", *target);

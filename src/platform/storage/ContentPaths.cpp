@@ -35,6 +35,8 @@ std::string ContentPaths::DataDir() {
   return Resolve(std::getenv("HOVERLINE_DATA_DIR"), ExecutableDir(), HOVERLINE_SOURCE_DIR);
 }
 
-std::string ContentPaths::PathFor(std::string_view relative) { return DataDir() + "/" + std::string(relative); }
+std::string ContentPaths::PathFor(std::string_view relative) {
+  return DataDir() + "/" + std::string(relative);
+}
 
 }  // namespace hl

@@ -1,7 +1,7 @@
 #pragma once
 // Where the read-only authored data folder "data/" is (modes, cars, catalogue, tracks, settings):
-// $HOVERLINE_DATA_DIR when set; else beside an installed or built program (<exe dir>/../data, <exe dir>/data);
-// else the source tree the program was built from.
+// $HOVERLINE_DATA_DIR when set; else beside an installed or built program (<exe dir>/../data, <exe
+// dir>/data); else the source tree the program was built from.
 #include <string>
 #include <string_view>
 

@@ -60,7 +60,8 @@ void JsonFields::ReadIntInRange(const char* key, std::int32_t& out, std::int32_t
   if (value->is_number_integer()) {
     if (value->is_number_unsigned()) {
       auto u = value->get<std::uint64_t>();
-      number = u > static_cast<std::uint64_t>(high) ? static_cast<double>(high) + 1.0 : static_cast<double>(u);
+      number =
+          u > static_cast<std::uint64_t>(high) ? static_cast<double>(high) + 1.0 : static_cast<double>(u);
     } else {
       number = static_cast<double>(value->get<std::int64_t>());
     }
@@ -79,7 +80,8 @@ void JsonFields::ReadIntInRange(const char* key, std::int32_t& out, std::int32_t
 }
 
 void JsonFields::Read(const char* key, std::int32_t& out) {
-  ReadIntInRange(key, out, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+  ReadIntInRange(key, out, std::numeric_limits<std::int32_t>::min(),
+                 std::numeric_limits<std::int32_t>::max());
 }
 
 void JsonFields::Read(const char* key, float& out) {

@@ -2,11 +2,10 @@
 // JSON for the save files, the preferences and the authored data. Objects keep their members in the order
 // they were written, so a saved record lists its fields in field order.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace hl {
 
@@ -21,9 +20,9 @@ std::optional<Json> ParseJsonText(std::string_view text, std::string* error = nu
 // Name of a JSON value's type, for diagnostics ("string", "number", ...).
 std::string JsonTypeName(const Json& json);
 
-// Reads the members of one JSON object into typed fields. A missing member reads as zero, false or empty (what a
-// freshly cleared record holds); a member of the wrong type, or a number out of the field's range, is a problem:
-// the field is cleared and the first problem is kept for the diagnostic.
+// Reads the members of one JSON object into typed fields. A missing member reads as zero, false or empty
+// (what a freshly cleared record holds); a member of the wrong type, or a number out of the field's range, is
+// a problem: the field is cleared and the first problem is kept for the diagnostic.
 class JsonFields {
  public:
   // A non-object is itself a problem (every read then yields the cleared value).

@@ -4,10 +4,11 @@
 //   Json ToJson(const T&);                      members in field order
 //   void FromJson(JsonFields&, T&);             reads every field; problems are collected in the JsonFields
 //
-// Loading: a missing file is created from the record in memory. A file that cannot be read, is too big, is not
-// JSON or holds wrong-typed members is reported (naming the file and the problem), moved aside as "<file>.bad" so
-// nothing the player saved is destroyed, and rewritten from the record in memory, which stays as it was.
-// Saving: field order, atomic replace; a failed write is reported and returns false, and the game goes on.
+// Loading: a missing file is created from the record in memory. A file that cannot be read, is too big, is
+// not JSON or holds wrong-typed members is reported (naming the file and the problem), moved aside as
+// "<file>.bad" so nothing the player saved is destroyed, and rewritten from the record in memory, which stays
+// as it was. Saving: field order, atomic replace; a failed write is reported and returns false, and the game
+// goes on.
 #include <string>
 #include <string_view>
 

@@ -111,7 +111,9 @@ void PrefsStore::SetFloat(std::string_view key, float value) {
   Set(key, Json(static_cast<double>(value)));
 }
 
-void PrefsStore::SetString(std::string_view key, std::string_view value) { Set(key, Json(std::string(value))); }
+void PrefsStore::SetString(std::string_view key, std::string_view value) {
+  Set(key, Json(std::string(value)));
+}
 
 void PrefsStore::DeleteKey(std::string_view key) {
   auto it = values_.find(key);

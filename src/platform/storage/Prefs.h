@@ -31,8 +31,9 @@ class PrefsStore {
 
   const std::string& path() const { return path_; }
 
-  // The parse the store uses on a file's text: the members worth keeping go into `out`; every member that is not
-  // an int, a float or a string is reported in `problems`. False when the text is not a JSON object at all.
+  // The parse the store uses on a file's text: the members worth keeping go into `out`; every member that is
+  // not an int, a float or a string is reported in `problems`. False when the text is not a JSON object at
+  // all.
   static bool ParseText(std::string_view text, Json& out, std::vector<std::string>& problems);
 
  private:
@@ -56,7 +57,8 @@ class Prefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  // The store behind the static calls: "prefs.json" in the data folder, re-bound when the data folder changes.
+  // The store behind the static calls: "prefs.json" in the data folder, re-bound when the data folder
+  // changes.
   static PrefsStore& Store();
   // Points the static calls at "prefs.json" in another folder (tests use a temporary one) and reloads.
   static void BindToFolder(const std::string& folder);

@@ -150,7 +150,8 @@ bool TextFile::Exists(const std::string& path) {
 
 bool TextFile::MoveAside(const std::string& path, const std::string& newPath) {
   if (::rename(path.c_str(), newPath.c_str()) == 0) return true;
-  if (errno != ENOENT) Debug::LogWarning("cannot keep a copy of ", path, " as ", newPath, " (", ErrnoText(), ")");
+  if (errno != ENOENT)
+    Debug::LogWarning("cannot keep a copy of ", path, " as ", newPath, " (", ErrnoText(), ")");
   return false;
 }
 

@@ -1,5 +1,3 @@
-#include "platform/device/Device.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +6,7 @@
 #include <thread>
 
 #include "platform/device/Application.h"
+#include "platform/device/Device.h"
 #include "support/TempDataFolder.h"
 
 namespace hl {
@@ -56,7 +55,8 @@ TEST_F(DeviceTest, OnlyPlainWebAndStoreLinksAreOpened) {
       {"https://example.org/privacy", "https://example.org/privacy"},
       {"http://example.org", "http://example.org"},
       {"HTTPS://example.org", "HTTPS://example.org"},
-      {"market://details?id=com.hoverline.game", "https://play.google.com/store/apps/details?id=com.hoverline.game"},
+      {"market://details?id=com.hoverline.game",
+       "https://play.google.com/store/apps/details?id=com.hoverline.game"},
       {"market://dev?id=123456", "https://play.google.com/store/apps/dev?id=123456"},
       {"market://details?id=", nullptr},
       {"market://details?id=a&b=c", nullptr},
@@ -99,8 +99,8 @@ TEST_F(DeviceTest, OpenerProgramGetsTheLinkAsOneArgumentWithoutAShell) {
   testing::TempDataFolder temp;
   const std::string record = temp.File("args.txt");
   const std::string script = temp.File("opener.sh");
-  testing::WriteRaw(script, "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"" + record + ".part\"\nmv \"" + record +
-                                ".part\" \"" + record + "\"\n");
+  testing::WriteRaw(script, "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"" + record + ".part\"\nmv \"" +
+                                record + ".part\" \"" + record + "\"\n");
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   Device::SetUrlOpenerProgram(script);
   // Shell syntax in a link stays inert text.

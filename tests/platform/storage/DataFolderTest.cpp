@@ -1,10 +1,9 @@
-#include "platform/storage/DataFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/storage/ContentPaths.h"
+#include "platform/storage/DataFolder.h"
 #include "support/TempDataFolder.h"
 
 namespace hl {

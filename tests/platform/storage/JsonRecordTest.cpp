@@ -1,7 +1,6 @@
-#include "platform/storage/JsonRecord.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/storage/JsonRecord.h"
 #include "support/TempDataFolder.h"
 
 namespace hl {
@@ -78,7 +77,8 @@ TEST(JsonRecord, SaveIsPrettyOrCompactInFieldOrder) {
   TempDataFolder folder;
   Calendar c;
   ASSERT_TRUE(JsonRecord::Save(folder.File("p.json"), c, JsonStyle::Pretty));
-  EXPECT_EQ(ReadAll(folder.File("p.json")), "{\n  \"last_RewardTime\": \"authored\",\n  \"rewardCollected\": 3\n}");
+  EXPECT_EQ(ReadAll(folder.File("p.json")),
+            "{\n  \"last_RewardTime\": \"authored\",\n  \"rewardCollected\": 3\n}");
   EXPECT_FALSE(JsonRecord::Save(folder.File("no/such.json"), c, JsonStyle::Pretty));
 }
 

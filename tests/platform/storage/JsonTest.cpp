@@ -1,6 +1,6 @@
-#include "platform/storage/Json.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/storage/Json.h"
 
 namespace hl {
 namespace {

@@ -1,7 +1,6 @@
-#include "platform/storage/Prefs.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/storage/Prefs.h"
 #include "platform/storage/TextFile.h"
 #include "support/TempDataFolder.h"
 

@@ -1,9 +1,8 @@
-#include "platform/storage/TextFile.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "platform/storage/TextFile.h"
 #include "support/TempDataFolder.h"
 
 namespace hl {
