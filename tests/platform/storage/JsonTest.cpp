@@ -37,6 +37,15 @@ TEST(Json, ParseReportsBrokenTextWithoutThrowing) {
   EXPECT_TRUE(ParseJsonText(" {\"a\" :\n1 } "));  // any JSON whitespace
 }
 
+TEST(Json, DeeplyNestedTextDoesNotExhaustTheStack) {
+  // A save file is capped at a few MB; that many brackets must parse (or fail) without recursion trouble.
+  const std::size_t depth = 200'000;
+  std::string text = std::string(depth, '[') + std::string(depth, ']');
+  EXPECT_TRUE(ParseJsonText(text));
+  text.pop_back();
+  EXPECT_FALSE(ParseJsonText(text));
+}
+
 TEST(JsonFields, MissingMembersReadAsCleared) {
   Json j = Json::object();
   JsonFields fields(j);
