@@ -1,0 +1,73 @@
+#pragma once
+// One way to load and save a small JSON record (the profile, a mode's progress, a car's state, the daily
+// calendar). A record type T provides, found by argument-dependent lookup:
+//   Json ToJson(const T&);                      members in field order
+//   void FromJson(JsonFields&, T&);             reads every field; problems are collected in the JsonFields
+//
+// Loading: a missing file is created from the record in memory. A file that cannot be read, is too big, is
+// not JSON or holds wrong-typed members is reported (naming the file and the problem), moved aside as
+// "<file>.bad" so nothing the player saved is destroyed, and rewritten from the record in memory, which stays
+// as it was. Saving: field order, atomic replace; a failed write is reported and returns false, and the game
+// goes on.
+#include <string>
+#include <string_view>
+
+#include "platform/storage/Json.h"
+#include "platform/storage/TextFile.h"
+
+namespace hl {
+
+enum class RecordLoad {
+  Loaded,     // the file's record replaced the one in memory
+  Created,    // there was no file; it was written from memory
+  Recovered,  // the file was damaged; it was kept aside and rewritten from memory
+};
+
+class JsonRecord {
+ public:
+  // Parses a whole file's text into `out` only when every field reads cleanly; `problem` says why not.
+  template <class T>
+  static bool ParseText(std::string_view text, T& out, std::string& problem) {
+    std::optional<Json> json = ParseJsonText(text, &problem);
+    if (!json) return false;
+    T candidate{};
+    JsonFields fields(*json);
+    FromJson(fields, candidate);
+    if (!fields.Ok()) {
+      problem = fields.Problem();
+      return false;
+    }
+    out = std::move(candidate);
+    return true;
+  }
+
+  template <class T>
+  static std::string ToText(const T& record, JsonStyle style) {
+    return JsonToText(ToJson(record), style);
+  }
+
+  template <class T>
+  static RecordLoad Load(const std::string& path, T& record, JsonStyle style) {
+    TextRead read = TextFile::Read(path);
+    if (read.status == ReadStatus::Missing) {
+      Save(path, record, style);
+      return RecordLoad::Created;
+    }
+    std::string problem = read.error;
+    if (read.ok() && ParseText(read.text, record, problem)) return RecordLoad::Loaded;
+    Recover(path, problem);
+    Save(path, record, style);
+    return RecordLoad::Recovered;
+  }
+
+  template <class T>
+  static bool Save(const std::string& path, const T& record, JsonStyle style) {
+    return TextFile::Write(path, ToText(record, style));
+  }
+
+ private:
+  // Reports the damaged file and moves it to "<path>.bad".
+  static void Recover(const std::string& path, const std::string& problem);
+};
+
+}  // namespace hl
