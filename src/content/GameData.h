@@ -1,0 +1,29 @@
+#pragma once
+// The data assets of one run of the game, built once from data/ at start-up and kept until the game ends:
+// the profile holder and the four game modes. Scene builders wire them into the components they make, as
+// an editor would set a reference field.
+#include <string>
+
+#include "progress/GlobalManager.h"
+#include "progress/ModeCatalog.h"
+
+namespace hl {
+
+class GameData {
+ public:
+  GameData();
+  ~GameData();
+  GameData(const GameData&) = delete;
+  GameData& operator=(const GameData&) = delete;
+
+  // The data of the running game; null before it is made and after it is gone.
+  static GameData* Current();
+
+  // Reads the authored data. False, with `error` naming the file and field, when it is broken.
+  bool LoadAuthoredData(std::string& error);
+
+  GlobalManager globalManager;
+  ModeCatalog modes;
+};
+
+}  // namespace hl
