@@ -28,8 +28,10 @@ void AssetSystem::BeginFrame() {
   dueNow.clear();
   std::size_t keep = 0;
   for (std::size_t i = 0; i < pending.size(); ++i) {
-    if (pending[i].dueFrame <= now) dueNow.push_back(std::move(pending[i]));
-    else pending[keep++] = std::move(pending[i]);
+    if (pending[i].dueFrame <= now)
+      dueNow.push_back(std::move(pending[i]));
+    else
+      pending[keep++] = std::move(pending[i]);
   }
   pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(keep), pending.end());
   // Completions may ask for more; those land in `pending` for a later frame.
@@ -56,7 +58,8 @@ void AssetSystem::Register(const std::string& key, PrefabBuilder builder) {
     Debug::LogError("a prefab builder was registered with no key or no builder ('", key, "')");
     return;
   }
-  if (prefabs.count(key)) Debug::LogWarning("the prefab builder for '", key, "' was registered again; the new one is used");
+  if (prefabs.count(key))
+    Debug::LogWarning("the prefab builder for '", key, "' was registered again; the new one is used");
   prefabs[key] = std::move(builder);
 }
 
@@ -156,9 +159,13 @@ bool AssetSystem::ReleaseInstance(GameObject* instance) {
   if (it == instances.end()) {
     // Only a live object may be named: the pointer may be left over from one already gone.
     const auto& objects = Engine::Current()->Objects();
-    bool live = std::any_of(objects.begin(), objects.end(), [instance](const auto& o) { return o.get() == instance; });
-    if (live) Debug::LogWarning("ReleaseInstance: '", instance->name, "' was not made by InstantiateAsync; left alone");
-    else Debug::LogWarning("ReleaseInstance: the object no longer exists or was not made by InstantiateAsync");
+    bool live = std::any_of(objects.begin(), objects.end(),
+                            [instance](const auto& o) { return o.get() == instance; });
+    if (live)
+      Debug::LogWarning("ReleaseInstance: '", instance->name,
+                        "' was not made by InstantiateAsync; left alone");
+    else
+      Debug::LogWarning("ReleaseInstance: the object no longer exists or was not made by InstantiateAsync");
     return false;
   }
   instances.erase(it);
@@ -176,8 +183,10 @@ void AssetSystem::PruneInstances() {
 }
 
 void AssetSystem::SetFailure(const std::string& key, bool fail) {
-  if (fail) failing.insert(key);
-  else failing.erase(key);
+  if (fail)
+    failing.insert(key);
+  else
+    failing.erase(key);
 }
 
 void AssetSystem::FailNext(const std::string& key) { ++failNext[key]; }
@@ -191,7 +200,8 @@ bool AssetSystem::ConsumeFailNext(const std::string& key) {
 
 void AssetSystem::SetLatencyFrames(int frames) {
   if (frames < 1) {
-    Debug::LogWarning("asset latency of ", frames, " frames raised to 1: loads never complete inside the request");
+    Debug::LogWarning("asset latency of ", frames,
+                      " frames raised to 1: loads never complete inside the request");
     frames = 1;
   }
   latency = frames;
@@ -210,16 +220,20 @@ void AssetSystem::RegisterData(const std::string& key, std::type_index type, con
   e.asset.reset();
 }
 
-void AssetSystem::LoadData(const std::string& key, std::type_index type, const char* typeName, DataCallback done) {
+void AssetSystem::LoadData(const std::string& key, std::type_index type, const char* typeName,
+                           DataCallback done) {
   bool failNow = ConsumeFailNext(key);
   Schedule([this, key, type, typeName, failNow, done = std::move(done)] {
     auto it = dataAssets.find(key);
     std::string error;
-    if (key.empty()) error = "the asset reference is not set";
-    else if (it == dataAssets.end()) error = "no data asset is registered under the asset key '" + key + "'";
+    if (key.empty())
+      error = "the asset reference is not set";
+    else if (it == dataAssets.end())
+      error = "no data asset is registered under the asset key '" + key + "'";
     else if (it->second.type != type)
       error = "the data asset '" + key + "' is a " + it->second.typeName + ", not a " + Readable(typeName);
-    else if (failNow || failing.count(key)) error = "the asset '" + key + "' failed to load";
+    else if (failNow || failing.count(key))
+      error = "the asset '" + key + "' failed to load";
     if (error.empty() && !it->second.asset) {
       it->second.asset = it->second.factory();
       if (!it->second.asset) error = "the data asset '" + key + "' could not be built";

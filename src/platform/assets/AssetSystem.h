@@ -22,7 +22,6 @@
 
 namespace hl {
 
-
 using PrefabBuilder = std::function<GameObject*(Transform* parent)>;
 using InstantiateHandle = AsyncOperationHandle<GameObject>;
 using InstantiateCallback = std::function<void(const InstantiateHandle&)>;
@@ -55,11 +54,17 @@ class AssetSystem : public EngineSystem {
   void LoadData(const std::string& key, std::type_index type, const char* typeName, DataCallback done);
 
   template <class T>
-  static AsyncOperationHandle<T> MakeOperation() { return AsyncOperationHandle<T>::Create(); }
+  static AsyncOperationHandle<T> MakeOperation() {
+    return AsyncOperationHandle<T>::Create();
+  }
   template <class T>
-  static void Succeed(const AsyncOperationHandle<T>& h, T* value) { h.Succeed(value); }
+  static void Succeed(const AsyncOperationHandle<T>& h, T* value) {
+    h.Succeed(value);
+  }
   template <class T>
-  static void Fail(const AsyncOperationHandle<T>& h, std::string why) { h.Fail(std::move(why)); }
+  static void Fail(const AsyncOperationHandle<T>& h, std::string why) {
+    h.Fail(std::move(why));
+  }
 
  private:
   struct InstantiateRequest {

@@ -27,7 +27,9 @@ namespace hl {
 
 class Assets {
  public:
-  static void Register(const std::string& key, PrefabBuilder builder) { Sys().Register(key, std::move(builder)); }
+  static void Register(const std::string& key, PrefabBuilder builder) {
+    Sys().Register(key, std::move(builder));
+  }
   static bool IsRegistered(const std::string& key) { return Sys().IsRegistered(key); }
 
   static InstantiateHandle InstantiateAsync(const AssetReference& ref, Transform* parent = nullptr,
@@ -35,8 +37,9 @@ class Assets {
     return Sys().InstantiateAsync(ref, parent, nullptr, nullptr, std::move(callback));
   }
   // The pose is the instance root's world pose.
-  static InstantiateHandle InstantiateAsync(const AssetReference& ref, Transform* parent, const Vector3& position,
-                                            const Quaternion& rotation, InstantiateCallback callback = {}) {
+  static InstantiateHandle InstantiateAsync(const AssetReference& ref, Transform* parent,
+                                            const Vector3& position, const Quaternion& rotation,
+                                            InstantiateCallback callback = {}) {
     return Sys().InstantiateAsync(ref, parent, &position, &rotation, std::move(callback));
   }
 
@@ -52,17 +55,20 @@ class Assets {
   // Data assets: built by `factory` on the first load, then the same object for the rest of the run.
   template <class T, class Factory>
   static void RegisterData(const std::string& key, Factory factory) {
-    Sys().RegisterData(key, typeid(T), typeid(T).name(),
-                       [f = std::move(factory)]() -> std::shared_ptr<void> { return std::shared_ptr<T>(f()); });
+    Sys().RegisterData(key, typeid(T), typeid(T).name(), [f = std::move(factory)]() -> std::shared_ptr<void> {
+      return std::shared_ptr<T>(f());
+    });
   }
   template <class T>
-  static AsyncOperationHandle<T> LoadAssetAsync(const AssetReference& ref,
-                                                std::function<void(const AsyncOperationHandle<T>&)> callback = {}) {
+  static AsyncOperationHandle<T> LoadAssetAsync(
+      const AssetReference& ref, std::function<void(const AsyncOperationHandle<T>&)> callback = {}) {
     AsyncOperationHandle<T> handle = AssetSystem::MakeOperation<T>();
     if (callback) handle.Completed().Add(nullptr, std::move(callback));
     Sys().LoadData(ref.key, typeid(T), typeid(T).name(), [handle](void* asset, const std::string& error) {
-      if (asset) AssetSystem::Succeed(handle, static_cast<T*>(asset));
-      else AssetSystem::Fail(handle, error);
+      if (asset)
+        AssetSystem::Succeed(handle, static_cast<T*>(asset));
+      else
+        AssetSystem::Fail(handle, error);
     });
     return handle;
   }

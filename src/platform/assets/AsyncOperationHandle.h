@@ -31,8 +31,10 @@ class AsyncOperationHandle {
   // The loaded object; empty until success, and again once a scene object made by it has been destroyed.
   T* Result() const {
     if (!state) return nullptr;
-    if constexpr (std::is_base_of_v<Object, T>) return state->result.Get();
-    else return state->result;
+    if constexpr (std::is_base_of_v<Object, T>)
+      return state->result.Get();
+    else
+      return state->result;
   }
   // Why the operation failed (empty otherwise).
   const std::string& Error() const {

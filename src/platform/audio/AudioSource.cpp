@@ -121,8 +121,10 @@ float AudioSource::time() const {
 void AudioSource::SetTime(float seconds) {
   float len = mainClip ? mainClip->length() : 0.0f;
   float t = std::clamp(seconds, 0.0f, len);
-  if (backend && mainActive) backend->SetPosition(mainVoice, t);
-  else startTime = t;
+  if (backend && mainActive)
+    backend->SetPosition(mainVoice, t);
+  else
+    startTime = t;
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
@@ -148,15 +150,15 @@ void AudioSource::RemoveOneShot(int index) {
   oneShots[static_cast<std::size_t>(--oneShotCount)] = OneShot{};
 }
 
-bool AudioSource::Held() const {
-  return system && system->ListenerPaused() && !ignoreListenerPause;
-}
+bool AudioSource::Held() const { return system && system->ListenerPaused() && !ignoreListenerPause; }
 
 void AudioSource::Refresh(VoiceId voice) {
   const bool hold = userPaused || Held();
   const VoiceState state = backend->State(voice);
-  if (hold && state == VoiceState::Playing) backend->Pause(voice);
-  else if (!hold && state != VoiceState::Playing) backend->Play(voice);
+  if (hold && state == VoiceState::Playing)
+    backend->Pause(voice);
+  else if (!hold && state != VoiceState::Playing)
+    backend->Play(voice);
 }
 
 void AudioSource::RefreshVoices() {

@@ -71,9 +71,9 @@ void SceneSystem::BeginFrame() {
     }
     if (op->framesLoaded < op->framesNeeded) {
       ++op->framesLoaded;
-      op->progressValue = op->framesLoaded == op->framesNeeded
-                              ? 0.9f
-                              : 0.9f * static_cast<float>(op->framesLoaded) / static_cast<float>(op->framesNeeded);
+      op->progressValue = op->framesLoaded == op->framesNeeded ? 0.9f
+                                                               : 0.9f * static_cast<float>(op->framesLoaded) /
+                                                                     static_cast<float>(op->framesNeeded);
     }
     if (op->framesLoaded < op->framesNeeded || !op->allowSceneActivation) return;
     queue.pop_front();

@@ -1,10 +1,9 @@
-#include "platform/assets/Assets.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "TestEngine.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Component.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -44,7 +43,8 @@ GameObject* BuildCar(Transform* parent) {
 
 bool LogHas(const std::string& part) {
   const auto& d = Debug::Diagnostics();
-  return std::any_of(d.begin(), d.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; });
+  return std::any_of(d.begin(), d.end(),
+                     [&](const std::string& s) { return s.find(part) != std::string::npos; });
 }
 
 class AssetsTest : public EngineTest {
@@ -102,7 +102,8 @@ TEST_F(AssetsTest, RequestMadeInsideACompletionWaitsForALaterFrame) {
   std::uint64_t firstFrame = 0, secondFrame = 0;
   Assets::InstantiateAsync(car, nullptr, [&](const InstantiateHandle&) {
     firstFrame = Time::frameCount();
-    second = Assets::InstantiateAsync(car, nullptr, [&](const InstantiateHandle&) { secondFrame = Time::frameCount(); });
+    second = Assets::InstantiateAsync(car, nullptr,
+                                      [&](const InstantiateHandle&) { secondFrame = Time::frameCount(); });
     EXPECT_FALSE(second.IsDone());
   });
   Frames(3);
@@ -114,7 +115,8 @@ TEST_F(AssetsTest, RequestMadeInsideACompletionWaitsForALaterFrame) {
 TEST_F(AssetsTest, AwakeSeesEveryFieldTheBuilderSetAndTheRequestedPose) {
   GameObject* track = GameObject::Create("Track");
   track->transform().SetPosition({100, 0, 0});
-  InstantiateHandle h = Assets::InstantiateAsync(car, &track->transform(), Vector3{1, 2, 3}, Quaternion{1, 0, 0, 0});
+  InstantiateHandle h =
+      Assets::InstantiateAsync(car, &track->transform(), Vector3{1, 2, 3}, Quaternion{1, 0, 0, 0});
   Frames(1);
   ASSERT_EQ(h.Status(), AsyncOperationStatus::Succeeded);
   GameObject* root = h.Result();
@@ -148,10 +150,11 @@ TEST_F(AssetsTest, FailuresMakeNothingAndSayWhy) {
     c.arrange();
     const std::size_t objectsBefore = engine.Objects().size();
     int calls = 0;
-    InstantiateHandle h = Assets::InstantiateAsync(AssetReference{c.key}, nullptr, [&](const InstantiateHandle& d) {
-      ++calls;
-      EXPECT_EQ(d.Status(), AsyncOperationStatus::Failed) << c.what;
-    });
+    InstantiateHandle h =
+        Assets::InstantiateAsync(AssetReference{c.key}, nullptr, [&](const InstantiateHandle& d) {
+          ++calls;
+          EXPECT_EQ(d.Status(), AsyncOperationStatus::Failed) << c.what;
+        });
     Frames(2);
     EXPECT_EQ(h.Status(), AsyncOperationStatus::Failed) << c.what;
     EXPECT_TRUE(h.IsDone()) << c.what;

@@ -1,5 +1,3 @@
-#include "platform/scenes/SceneManager.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/scenes/SceneManager.h"
 
 namespace hl {
 namespace {
@@ -33,7 +32,8 @@ SceneBuilder RecorderScene(const std::string& root) {
 
 bool LogHas(const std::string& part) {
   const auto& d = Debug::Diagnostics();
-  return std::any_of(d.begin(), d.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; });
+  return std::any_of(d.begin(), d.end(),
+                     [&](const std::string& s) { return s.find(part) != std::string::npos; });
 }
 
 class SceneManagerTest : public EngineTest {
@@ -120,8 +120,9 @@ TEST_F(SceneManagerTest, OldSceneGoesAwayBeforeTheNewOneWakesAndKeptObjectsStay)
   auto op = SceneManager::LoadSceneAsync(2);
   op->completed.Add(this, [](SceneLoadOperation&) { gCalls.push_back("completed"); });
   Frames(3);
-  const std::vector<std::string> expected = {"menu.OnDisable", "menu.OnDestroy",  "race.Awake", "race.OnEnable",
-                                             "sceneLoaded GamePlay", "completed", "race.Start"};
+  const std::vector<std::string> expected = {"menu.OnDisable", "menu.OnDestroy",       "race.Awake",
+                                             "race.OnEnable",  "sceneLoaded GamePlay", "completed",
+                                             "race.Start"};
   EXPECT_EQ(gCalls, expected);
   ASSERT_TRUE(keptRef);
   EXPECT_TRUE(audio->activeInHierarchy());
