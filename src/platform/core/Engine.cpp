@@ -52,17 +52,17 @@ void Engine::Frame(float realDelta) {
   st.time += st.deltaTime;
   ++st.frameCount;
 
-  for (auto& s : systems) s->BeginFrame();
+  ForEachSystem([&](EngineSystem& s) { s.BeginFrame(); });
   FlushStarts();
   RunFixedSteps();
   FlushStarts();
   ForEachRunning([](Component& c) { c.Update(); });
   routines.Tick(st.frameCount, st.time, st.unscaledTime);
-  for (auto& s : systems) s->Animate();
+  ForEachSystem([&](EngineSystem& s) { s.Animate(); });
   ForEachRunning([](Component& c) { c.LateUpdate(); });
-  for (auto& s : systems) s->Render();
+  ForEachSystem([&](EngineSystem& s) { s.Render(); });
   FlushDestroyed();
-  for (auto& s : systems) s->EndFrame();
+  ForEachSystem([&](EngineSystem& s) { s.EndFrame(); });
 }
 
 void Engine::RunFixedSteps() {
@@ -74,10 +74,17 @@ void Engine::RunFixedSteps() {
     st.inFixedStep = true;
     st.fixedTime += Time::kFixedDeltaTime;
     ForEachRunning([](Component& c) { c.FixedUpdate(); });
-    for (auto& s : systems) s->FixedStep(Time::kFixedDeltaTime);
+    ForEachSystem([&](EngineSystem& s) { s.FixedStep(Time::kFixedDeltaTime); });
     st.inFixedStep = false;
   }
   if (fixedAccumulator < 0.0) fixedAccumulator = 0.0;
+}
+
+// By index: a system may be added during a phase (a scene builder waking the first audio source adds the
+// audio system), which would invalidate iterators; the new system joins the phase at once.
+template <class F>
+void Engine::ForEachSystem(F&& call) {
+  for (std::size_t i = 0; i < systems.size(); ++i) call(*systems[i]);
 }
 
 template <class F>

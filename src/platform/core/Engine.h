@@ -108,6 +108,8 @@ class Engine {
   void Wake(Component& c);
   template <class F>
   void ForEachRunning(F&& call);
+  template <class F>
+  void ForEachSystem(F&& call);
 
   struct PendingDestroy {
     Object* target;

@@ -5,6 +5,11 @@
 
 namespace hl {
 
+std::uint64_t Scene::NextId() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
+
 void Scene::GetRootGameObjects(std::vector<GameObject*>& out) const {
   Engine* engine = Engine::Current();
   if (!engine) return;
