@@ -3,16 +3,19 @@
 #include <cstdio>
 
 #include "content/GameData.h"
-#include "content/ServiceObjects.h"
+#include "content/GameScenes.h"
 #include "platform/clock/Clock.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "platform/core/Scene.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/device/Application.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/SdkDispatcher.h"
 #include "platform/storage/DataFolder.h"
+#include "progress/GameEnums.h"
 
 namespace hl {
 
@@ -62,16 +65,19 @@ bool GameApp::Boot() {
   data->globalManager.Initialize();
   data->modes.LoadAllProgress();
 
-  Scene* splash = engine->CreateScene("Splash", 0);
-  engine->SetActiveScene(splash);
-  run.scenes.push_back(splash->name);
-  engine->BeginDeferredAwake();
-  BuildServiceObjects();
-  engine->EndDeferredAwake();
+  RegisterGameScenes();
+  SceneManager::LoadScene(static_cast<int>(GameScenes::Splash));
   return true;
 }
 
-void GameApp::BuildSystems() { engine->AddSystem<SdkDispatcher>(); }
+// The order of the systems is the order of their work inside each phase of a frame: input first, then
+// scene changes and finished asset loads, then SDK callbacks, then sound.
+void GameApp::BuildSystems() {
+  engine->AddSystem<SceneSystem>();
+  engine->AddSystem<AssetSystem>();
+  engine->AddSystem<SdkDispatcher>();
+  engine->AddSystem<AudioSystem>();
+}
 
 int GameApp::RunHeadless() {
   Application::ResetQuitForTests();
@@ -87,6 +93,7 @@ int GameApp::RunHeadless() {
 
 void GameApp::Finish() {
   if (options.report.empty()) return;
+  if (engine) run.scenes = SceneManager::EnteredScenes();
   GameData empty;
   const GameData& source = data ? *data : empty;
   WriteRunReport(options.report, BuildRunReport(run, source));

@@ -1,0 +1,19 @@
+#include "content/GameScenes.h"
+
+#include "content/ServiceObjects.h"
+#include "platform/scenes/SceneManager.h"
+#include "progress/GameEnums.h"
+
+namespace hl {
+
+namespace {
+void BuildSplashScene(Scene&) { BuildServiceObjects(); }
+}  // namespace
+
+void RegisterGameScenes() {
+  SceneManager::Register(static_cast<int>(GameScenes::Splash), "Splash", BuildSplashScene);
+  SceneManager::Register(static_cast<int>(GameScenes::MainMenu), "MainMenu", {});
+  SceneManager::Register(static_cast<int>(GameScenes::GamePlay), "GamePlay", {});
+}
+
+}  // namespace hl
