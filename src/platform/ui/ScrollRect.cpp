@@ -99,6 +99,7 @@ void ScrollRect::SetNormalizedPosition(Vector2 value) {
   pos.x += (view.xMin() - value.x * (b.width - view.width)) - b.xMin();
   pos.y += (view.yMin() - value.y * (b.height - view.height)) - b.yMin();
   c->anchoredPosition = pos;
+  velocity = Vector2(0.0f);  // placed on purpose: no coasting away from there
 }
 
 void ScrollRect::SetHorizontalNormalizedPosition(float value) {

@@ -36,6 +36,7 @@ class ScrollRect : public Component {
 
   // 0 = content's left (bottom) edge at the viewport's, 1 = its right (top) edge at the viewport's.
   Vector2 normalizedPosition() const;
+  // Places the content at once and stops any coasting.
   void SetNormalizedPosition(Vector2 value);
   float horizontalNormalizedPosition() const { return normalizedPosition().x; }
   void SetHorizontalNormalizedPosition(float value);
