@@ -21,10 +21,18 @@ void BM_TweenFrame(benchmark::State& state) {
   for (int i = 0; i < count; ++i) {
     GameObject* go = GameObject::Create("t");
     switch (i % 5) {
-      case 0: Tweens::Move(go->transform(), {10, 0, 0}, 2.0f).SetLoops(-1, LoopType::Yoyo); break;
-      case 1: Tweens::Scale(go->transform(), 2.0f, 1.0f).SetEase(Ease::OutBack).SetLoops(-1); break;
-      case 2: Tweens::Fill(*go->AddComponent<Image>(), 0.0f, 3.0f).SetLoops(-1, LoopType::Yoyo); break;
-      case 3: Tweens::Count(0, 100000, 5.0f, [&counted](int v) { counted = v; }).SetLoops(-1); break;
+      case 0:
+        Tweens::Move(go->transform(), {10, 0, 0}, 2.0f).SetLoops(-1, LoopType::Yoyo);
+        break;
+      case 1:
+        Tweens::Scale(go->transform(), 2.0f, 1.0f).SetEase(Ease::OutBack).SetLoops(-1);
+        break;
+      case 2:
+        Tweens::Fill(*go->AddComponent<Image>(), 0.0f, 3.0f).SetLoops(-1, LoopType::Yoyo);
+        break;
+      case 3:
+        Tweens::Count(0, 100000, 5.0f, [&counted](int v) { counted = v; }).SetLoops(-1);
+        break;
       case 4:
         Tweens::Path(go->transform(), {{5, 0, 0}, {5, 5, 0}, {0, 5, 0}}, 4.0f, PathType::CatmullRom)
             .SetLoops(-1)

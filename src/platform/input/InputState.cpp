@@ -125,8 +125,9 @@ void ClearFrameFlags() {
   s.pressed.reset();
   s.released.reset();
   for (int b = 0; b < InputState::kMouseButtons; ++b) s.mousePressed[b] = s.mouseReleased[b] = false;
-  std::erase_if(s.touches,
-                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(s.touches, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
   for (Touch& t : s.touches) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = Vector2(0.0f);
@@ -191,9 +192,15 @@ void InputState::Transition(std::uint64_t frame) {
   for (const RawEvent& e : s.queue) {
     bool applied = true;
     switch (e.kind) {
-      case RawKind::Key: applied = ApplyKey(e, changedKeys); break;
-      case RawKind::MouseButton: applied = ApplyMouseButton(e, changedButtons); break;
-      case RawKind::Touch: applied = ApplyTouch(e); break;
+      case RawKind::Key:
+        applied = ApplyKey(e, changedKeys);
+        break;
+      case RawKind::MouseButton:
+        applied = ApplyMouseButton(e, changedButtons);
+        break;
+      case RawKind::Touch:
+        applied = ApplyTouch(e);
+        break;
     }
     if (!applied) s.deferred.push_back(e);
   }

@@ -7,7 +7,7 @@ namespace hl {
 
 class InputSystem : public EngineSystem {
  public:
-  InputSystem();   // starts from a clean input state and the default screen size
+  InputSystem();  // starts from a clean input state and the default screen size
   ~InputSystem() override;
   void BeginFrame() override;
 };

@@ -24,34 +24,52 @@ bool IsRotationKind(TweenKind k) { return k == TweenKind::Rotation || k == Tween
 Vector4 ReadStart(TweenData& d) {
   switch (d.kind) {
     case TweenKind::Position:
-    case TweenKind::Path: return V4(Xf(d).position());
+    case TweenKind::Path:
+      return V4(Xf(d).position());
     case TweenKind::LocalPosition:
-    case TweenKind::LocalPath: return V4(Xf(d).localPosition());
-    case TweenKind::Rotation: return FromQuat(Xf(d).rotation());
-    case TweenKind::LocalRotation: return FromQuat(Xf(d).localRotation());
-    case TweenKind::Euler: return V4(Xf(d).eulerAngles());
-    case TweenKind::LocalEuler: return V4(Xf(d).localEulerAngles());
+    case TweenKind::LocalPath:
+      return V4(Xf(d).localPosition());
+    case TweenKind::Rotation:
+      return FromQuat(Xf(d).rotation());
+    case TweenKind::LocalRotation:
+      return FromQuat(Xf(d).localRotation());
+    case TweenKind::Euler:
+      return V4(Xf(d).eulerAngles());
+    case TweenKind::LocalEuler:
+      return V4(Xf(d).localEulerAngles());
     case TweenKind::AddWorldAxes:
-    case TweenKind::AddLocalAxes: return FromQuat(d.world ? Xf(d).rotation() : Xf(d).localRotation());
-    case TweenKind::Scale: return V4(Xf(d).localScale());
-    case TweenKind::AnchoredPosition: return V4(static_cast<RectTransform*>(d.target)->anchoredPosition);
-    case TweenKind::SizeDelta: return V4(static_cast<RectTransform*>(d.target)->sizeDelta);
-    case TweenKind::GroupAlpha: return Vector4(static_cast<CanvasGroup*>(d.target)->alpha, 0, 0, 0);
-    case TweenKind::GraphicAlpha: return Vector4(static_cast<Graphic*>(d.target)->color.a, 0, 0, 0);
-    case TweenKind::GraphicColor: return static_cast<Graphic*>(d.target)->color;
-    case TweenKind::Fill: return Vector4(static_cast<Image*>(d.target)->fillAmount(), 0, 0, 0);
+    case TweenKind::AddLocalAxes:
+      return FromQuat(d.world ? Xf(d).rotation() : Xf(d).localRotation());
+    case TweenKind::Scale:
+      return V4(Xf(d).localScale());
+    case TweenKind::AnchoredPosition:
+      return V4(static_cast<RectTransform*>(d.target)->anchoredPosition);
+    case TweenKind::SizeDelta:
+      return V4(static_cast<RectTransform*>(d.target)->sizeDelta);
+    case TweenKind::GroupAlpha:
+      return Vector4(static_cast<CanvasGroup*>(d.target)->alpha, 0, 0, 0);
+    case TweenKind::GraphicAlpha:
+      return Vector4(static_cast<Graphic*>(d.target)->color.a, 0, 0, 0);
+    case TweenKind::GraphicColor:
+      return static_cast<Graphic*>(d.target)->color;
+    case TweenKind::Fill:
+      return Vector4(static_cast<Image*>(d.target)->fillAmount(), 0, 0, 0);
     case TweenKind::Float:
     case TweenKind::Vector3Value:
-    case TweenKind::Counter: return d.from;
+    case TweenKind::Counter:
+      return d.from;
   }
   return d.from;
 }
 
 void ApplyPath(TweenData& d, float e, int cycle) {
   Vector3 p = d.path.Evaluate(e);
-  if (d.loopType == LoopType::Incremental) p += static_cast<float>(cycle) * (d.path.Evaluate(1.0f) - V3(d.from));
-  if (d.kind == TweenKind::Path) Xf(d).SetPosition(p);
-  else Xf(d).SetLocalPosition(p);
+  if (d.loopType == LoopType::Incremental)
+    p += static_cast<float>(cycle) * (d.path.Evaluate(1.0f) - V3(d.from));
+  if (d.kind == TweenKind::Path)
+    Xf(d).SetPosition(p);
+  else
+    Xf(d).SetLocalPosition(p);
   if (!d.onWaypoint) return;
   const int k = d.path.PointIndexAt(e);
   if (k == d.lastWaypoint) return;
@@ -93,31 +111,60 @@ float TweenEased(const TweenData& d, int cycle, float t) {
 }
 
 void TweenApply(TweenData& d, float e, int cycle) {
-  const Vector4 offset = d.loopType == LoopType::Incremental ? d.change * static_cast<float>(cycle) : Vector4(0.0f);
+  const Vector4 offset =
+      d.loopType == LoopType::Incremental ? d.change * static_cast<float>(cycle) : Vector4(0.0f);
   const Vector4 v = d.from + offset + d.change * e;
   switch (d.kind) {
-    case TweenKind::Position: Xf(d).SetPosition(V3(v)); break;
-    case TweenKind::LocalPosition: Xf(d).SetLocalPosition(V3(v)); break;
-    case TweenKind::Rotation: Xf(d).SetRotation(glm::slerp(ToQuat(d.from), ToQuat(d.to), e)); break;
-    case TweenKind::LocalRotation: Xf(d).SetLocalRotation(glm::slerp(ToQuat(d.from), ToQuat(d.to), e)); break;
-    case TweenKind::Euler: Xf(d).SetEulerAngles(V3(v)); break;
-    case TweenKind::LocalEuler: Xf(d).SetLocalEulerAngles(V3(v)); break;
+    case TweenKind::Position:
+      Xf(d).SetPosition(V3(v));
+      break;
+    case TweenKind::LocalPosition:
+      Xf(d).SetLocalPosition(V3(v));
+      break;
+    case TweenKind::Rotation:
+      Xf(d).SetRotation(glm::slerp(ToQuat(d.from), ToQuat(d.to), e));
+      break;
+    case TweenKind::LocalRotation:
+      Xf(d).SetLocalRotation(glm::slerp(ToQuat(d.from), ToQuat(d.to), e));
+      break;
+    case TweenKind::Euler:
+      Xf(d).SetEulerAngles(V3(v));
+      break;
+    case TweenKind::LocalEuler:
+      Xf(d).SetLocalEulerAngles(V3(v));
+      break;
     case TweenKind::AddWorldAxes:
     case TweenKind::AddLocalAxes: {
       const Quaternion add = Quat::Euler(V3(offset + d.change * e));
       const Quaternion start = ToQuat(d.from);
       const Quaternion q = d.kind == TweenKind::AddWorldAxes ? add * start : start * add;
-      if (d.world) Xf(d).SetRotation(q);
-      else Xf(d).SetLocalRotation(q);
+      if (d.world)
+        Xf(d).SetRotation(q);
+      else
+        Xf(d).SetLocalRotation(q);
       break;
     }
-    case TweenKind::Scale: Xf(d).SetLocalScale(V3(v)); break;
-    case TweenKind::AnchoredPosition: static_cast<RectTransform*>(d.target)->anchoredPosition = Vector2(v); break;
-    case TweenKind::SizeDelta: static_cast<RectTransform*>(d.target)->sizeDelta = Vector2(v); break;
-    case TweenKind::GroupAlpha: static_cast<CanvasGroup*>(d.target)->alpha = v.x; break;
-    case TweenKind::GraphicAlpha: static_cast<Graphic*>(d.target)->color.a = v.x; break;
-    case TweenKind::GraphicColor: static_cast<Graphic*>(d.target)->color = v; break;
-    case TweenKind::Fill: static_cast<Image*>(d.target)->SetFillAmount(v.x); break;
+    case TweenKind::Scale:
+      Xf(d).SetLocalScale(V3(v));
+      break;
+    case TweenKind::AnchoredPosition:
+      static_cast<RectTransform*>(d.target)->anchoredPosition = Vector2(v);
+      break;
+    case TweenKind::SizeDelta:
+      static_cast<RectTransform*>(d.target)->sizeDelta = Vector2(v);
+      break;
+    case TweenKind::GroupAlpha:
+      static_cast<CanvasGroup*>(d.target)->alpha = v.x;
+      break;
+    case TweenKind::GraphicAlpha:
+      static_cast<Graphic*>(d.target)->color.a = v.x;
+      break;
+    case TweenKind::GraphicColor:
+      static_cast<Graphic*>(d.target)->color = v;
+      break;
+    case TweenKind::Fill:
+      static_cast<Image*>(d.target)->SetFillAmount(v.x);
+      break;
     case TweenKind::Float:
       if (d.onFloat) d.onFloat(v.x);
       break;
@@ -133,7 +180,9 @@ void TweenApply(TweenData& d, float e, int cycle) {
       break;
     }
     case TweenKind::Path:
-    case TweenKind::LocalPath: ApplyPath(d, e, cycle); break;
+    case TweenKind::LocalPath:
+      ApplyPath(d, e, cycle);
+      break;
   }
 }
 

@@ -14,17 +14,26 @@
 namespace hl {
 
 enum class TweenKind : std::uint8_t {
-  Position, LocalPosition,        // Transform, Vector3
-  Rotation, LocalRotation,        // Transform, quaternion stored as (x, y, z, w)
-  Euler, LocalEuler,              // Transform, Euler angles tweened as numbers (FastBeyond360)
-  AddWorldAxes, AddLocalAxes,     // Transform, Euler angles added over the tween
-  Scale,                          // Transform, Vector3
-  AnchoredPosition, SizeDelta,    // RectTransform, Vector2
-  GroupAlpha,                     // CanvasGroup
-  GraphicAlpha, GraphicColor,     // Graphic (Image, Text)
-  Fill,                           // Image
-  Float, Vector3Value, Counter,   // callbacks
-  Path, LocalPath                 // Transform along a TweenPath
+  Position,
+  LocalPosition,  // Transform, Vector3
+  Rotation,
+  LocalRotation,  // Transform, quaternion stored as (x, y, z, w)
+  Euler,
+  LocalEuler,  // Transform, Euler angles tweened as numbers (FastBeyond360)
+  AddWorldAxes,
+  AddLocalAxes,  // Transform, Euler angles added over the tween
+  Scale,         // Transform, Vector3
+  AnchoredPosition,
+  SizeDelta,   // RectTransform, Vector2
+  GroupAlpha,  // CanvasGroup
+  GraphicAlpha,
+  GraphicColor,  // Graphic (Image, Text)
+  Fill,          // Image
+  Float,
+  Vector3Value,
+  Counter,  // callbacks
+  Path,
+  LocalPath  // Transform along a TweenPath
 };
 
 struct TweenData {
@@ -33,9 +42,9 @@ struct TweenData {
   bool started = false;  // start value taken
   TweenKind kind = TweenKind::Float;
 
-  void* target = nullptr;          // Transform*, or the component the kind names
-  const void* key = nullptr;       // what KillTarget / IsTweening compare against
-  Ref<Object> life;                // ends the tween silently when gone
+  void* target = nullptr;     // Transform*, or the component the kind names
+  const void* key = nullptr;  // what KillTarget / IsTweening compare against
+  Ref<Object> life;           // ends the tween silently when gone
   bool hasLife = false;
 
   Vector4 from{0.0f}, to{0.0f}, change{0.0f};

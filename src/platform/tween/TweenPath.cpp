@@ -55,7 +55,8 @@ Vector3 TweenPath::Evaluate(float fraction) const {
   const float span = cumulative[static_cast<std::size_t>(s + 1)] - cumulative[static_cast<std::size_t>(s)];
   const float within = span > 0.0f ? (d - cumulative[static_cast<std::size_t>(s)]) / span : 0.0f;
   const int segment = s / samplesPerSegment;
-  const float u = (static_cast<float>(s % samplesPerSegment) + within) / static_cast<float>(samplesPerSegment);
+  const float u =
+      (static_cast<float>(s % samplesPerSegment) + within) / static_cast<float>(samplesPerSegment);
   return SegmentPoint(segment, u);
 }
 

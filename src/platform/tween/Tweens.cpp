@@ -61,20 +61,25 @@ TweenHandle Rotation(Transform& t, const Vector3& euler, float duration, RotateM
   TweenHandle h;
   switch (mode) {
     case RotateMode::Fast:
-      h = OnTransform(world ? TweenKind::Rotation : TweenKind::LocalRotation, t, Q4(Quat::Euler(euler)), duration);
+      h = OnTransform(world ? TweenKind::Rotation : TweenKind::LocalRotation, t, Q4(Quat::Euler(euler)),
+                      duration);
       break;
     case RotateMode::FastBeyond360:
       h = OnTransform(world ? TweenKind::Euler : TweenKind::LocalEuler, t, V4(euler), duration);
       break;
-    case RotateMode::WorldAxisAdd: h = OnTransform(TweenKind::AddWorldAxes, t, V4(euler), duration); break;
-    case RotateMode::LocalAxisAdd: h = OnTransform(TweenKind::AddLocalAxes, t, V4(euler), duration); break;
+    case RotateMode::WorldAxisAdd:
+      h = OnTransform(TweenKind::AddWorldAxes, t, V4(euler), duration);
+      break;
+    case RotateMode::LocalAxisAdd:
+      h = OnTransform(TweenKind::AddLocalAxes, t, V4(euler), duration);
+      break;
   }
   if (TweenData* d = TweenSystem::Current() ? TweenSystem::Current()->Find(h) : nullptr) d->world = world;
   return h;
 }
 
-TweenHandle PathTween(TweenKind kind, Transform& t, std::vector<Vector3> waypoints, float duration, PathType type,
-                      PathMode mode, int resolution) {
+TweenHandle PathTween(TweenKind kind, Transform& t, std::vector<Vector3> waypoints, float duration,
+                      PathType type, PathMode mode, int resolution) {
   TweenHandle h = OnTransform(kind, t, Vector4(0.0f), duration);
   if (TweenData* d = TweenSystem::Current() ? TweenSystem::Current()->Find(h) : nullptr) {
     d->waypoints = std::move(waypoints);
@@ -85,7 +90,8 @@ TweenHandle PathTween(TweenKind kind, Transform& t, std::vector<Vector3> waypoin
   return h;
 }
 
-TweenHandle Callback(TweenKind kind, const Vector4& from, const Vector4& to, float duration, TweenData** out) {
+TweenHandle Callback(TweenKind kind, const Vector4& from, const Vector4& to, float duration,
+                     TweenData** out) {
   TweenHandle h;
   *out = Start(kind, duration, h);
   if (*out) {
@@ -122,8 +128,8 @@ TweenHandle Tweens::Scale(Transform& t, const Vector3& to, float duration) {
 TweenHandle Tweens::Scale(Transform& t, float uniform, float duration) {
   return Scale(t, Vector3(uniform), duration);
 }
-TweenHandle Tweens::Path(Transform& t, std::vector<Vector3> waypoints, float duration, PathType type, PathMode mode,
-                         int resolution) {
+TweenHandle Tweens::Path(Transform& t, std::vector<Vector3> waypoints, float duration, PathType type,
+                         PathMode mode, int resolution) {
   return PathTween(TweenKind::Path, t, std::move(waypoints), duration, type, mode, resolution);
 }
 TweenHandle Tweens::LocalPath(Transform& t, std::vector<Vector3> waypoints, float duration, PathType type,

@@ -25,7 +25,8 @@ class Tweens {
  public:
   static TweenHandle Move(Transform& t, const Vector3& to, float duration);
   static TweenHandle LocalMove(Transform& t, const Vector3& to, float duration);
-  static TweenHandle Rotate(Transform& t, const Vector3& euler, float duration, RotateMode mode = RotateMode::Fast);
+  static TweenHandle Rotate(Transform& t, const Vector3& euler, float duration,
+                            RotateMode mode = RotateMode::Fast);
   static TweenHandle LocalRotate(Transform& t, const Vector3& euler, float duration,
                                  RotateMode mode = RotateMode::Fast);
   static TweenHandle RotateQuaternion(Transform& t, const Quaternion& to, float duration);
@@ -34,7 +35,8 @@ class Tweens {
   static TweenHandle Scale(Transform& t, float uniform, float duration);
   // Along the current position followed by `waypoints`; `resolution` samples per curved segment.
   static TweenHandle Path(Transform& t, std::vector<Vector3> waypoints, float duration,
-                          PathType type = PathType::Linear, PathMode mode = PathMode::Full3D, int resolution = 10);
+                          PathType type = PathType::Linear, PathMode mode = PathMode::Full3D,
+                          int resolution = 10);
   static TweenHandle LocalPath(Transform& t, std::vector<Vector3> waypoints, float duration,
                                PathType type = PathType::Linear, PathMode mode = PathMode::Full3D,
                                int resolution = 10);

@@ -18,15 +18,21 @@ Vector4 AnimationTrack::Sample(float t) const {
   if (keys.empty()) return Vector4(0.0f);
   if (t <= keys.front().time) return keys.front().value;
   if (t >= keys.back().time) return keys.back().value;
-  auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
+  auto next =
+      std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
   const Keyframe& b = *next;
   const Keyframe& a = *(next - 1);
   const float span = b.time - a.time;
   float u = span > 0.0f ? (t - a.time) / span : 1.0f;
   switch (a.interpolation) {
-    case KeyInterpolation::Linear: break;
-    case KeyInterpolation::Smooth: u = u * u * (3.0f - 2.0f * u); break;
-    case KeyInterpolation::Constant: u = 0.0f; break;
+    case KeyInterpolation::Linear:
+      break;
+    case KeyInterpolation::Smooth:
+      u = u * u * (3.0f - 2.0f * u);
+      break;
+    case KeyInterpolation::Constant:
+      u = 0.0f;
+      break;
   }
   return a.value + (b.value - a.value) * u;
 }
@@ -43,7 +49,8 @@ float AnimationClip::length() const {
 }
 
 AnimationClip& AnimationClip::Track(std::string path, AnimProperty property, std::vector<Keyframe> keys) {
-  std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
   trackList.push_back({std::move(path), property, std::move(keys)});
   return *this;
 }
@@ -80,7 +87,8 @@ AnimationClip& AnimationClip::Colour(std::string path, std::initializer_list<std
 
 AnimationClip& AnimationClip::Active(std::string path, std::initializer_list<std::pair<float, bool>> keys) {
   std::vector<Keyframe> k;
-  for (const auto& [time, on] : keys) k.push_back({time, Vector4(on ? 1.0f : 0.0f, 0, 0, 0), KeyInterpolation::Constant});
+  for (const auto& [time, on] : keys)
+    k.push_back({time, Vector4(on ? 1.0f : 0.0f, 0, 0, 0), KeyInterpolation::Constant});
   return Track(std::move(path), AnimProperty::Active, std::move(k));
 }
 

@@ -62,11 +62,14 @@ class AnimationClip {
   void SetLength(float seconds) { explicitLength = seconds; }
 
   AnimationClip& Track(std::string path, AnimProperty property, std::vector<Keyframe> keys);
-  AnimationClip& Float(std::string path, AnimProperty property, std::initializer_list<std::pair<float, float>> keys,
+  AnimationClip& Float(std::string path, AnimProperty property,
+                       std::initializer_list<std::pair<float, float>> keys,
                        KeyInterpolation interpolation = KeyInterpolation::Linear);
-  AnimationClip& Vec2(std::string path, AnimProperty property, std::initializer_list<std::pair<float, Vector2>> keys,
+  AnimationClip& Vec2(std::string path, AnimProperty property,
+                      std::initializer_list<std::pair<float, Vector2>> keys,
                       KeyInterpolation interpolation = KeyInterpolation::Linear);
-  AnimationClip& Vec3(std::string path, AnimProperty property, std::initializer_list<std::pair<float, Vector3>> keys,
+  AnimationClip& Vec3(std::string path, AnimProperty property,
+                      std::initializer_list<std::pair<float, Vector3>> keys,
                       KeyInterpolation interpolation = KeyInterpolation::Linear);
   AnimationClip& Colour(std::string path, std::initializer_list<std::pair<float, Color>> keys);
   AnimationClip& Active(std::string path, std::initializer_list<std::pair<float, bool>> keys);

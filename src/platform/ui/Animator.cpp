@@ -22,9 +22,15 @@ std::vector<Animator*>& Registry() {
 void ApplyProperty(GameObject& go, AnimProperty property, const Vector4& v) {
   Transform& t = go.transform();
   switch (property) {
-    case AnimProperty::LocalPosition: t.SetLocalPosition(Vector3(v)); break;
-    case AnimProperty::LocalScale: t.SetLocalScale(Vector3(v)); break;
-    case AnimProperty::LocalEulerAngles: t.SetLocalEulerAngles(Vector3(v)); break;
+    case AnimProperty::LocalPosition:
+      t.SetLocalPosition(Vector3(v));
+      break;
+    case AnimProperty::LocalScale:
+      t.SetLocalScale(Vector3(v));
+      break;
+    case AnimProperty::LocalEulerAngles:
+      t.SetLocalEulerAngles(Vector3(v));
+      break;
     case AnimProperty::AnchoredPosition:
       if (auto* r = go.GetComponent<RectTransform>()) r->anchoredPosition = Vector2(v);
       break;
@@ -120,8 +126,8 @@ void Animator::Bind(int index) {
   for (const AnimationTrack& track : clip.tracks()) {
     Transform* t = track.path.empty() ? &transform() : transform().Find(track.path);
     if (!t)
-      Debug::LogWarning("Animator on '", gameObject()->name, "': clip '", clip.name(), "' names no object at '",
-                        track.path, "'");
+      Debug::LogWarning("Animator on '", gameObject()->name, "': clip '", clip.name(),
+                        "' names no object at '", track.path, "'");
     b.emplace_back(t ? t->gameObject() : nullptr);
   }
 }
@@ -131,7 +137,8 @@ void Animator::Sample(float t) {
   const AnimationClip& clip = clips[static_cast<std::size_t>(current)];
   const std::vector<Ref<GameObject>>& b = bindings[static_cast<std::size_t>(current)];
   for (std::size_t i = 0; i < clip.tracks().size() && i < b.size(); ++i)
-    if (GameObject* go = b[i].Get()) ApplyProperty(*go, clip.tracks()[i].property, clip.tracks()[i].Sample(t));
+    if (GameObject* go = b[i].Get())
+      ApplyProperty(*go, clip.tracks()[i].property, clip.tracks()[i].Sample(t));
 }
 
 void Animator::FireEvents(float from, float to, bool includeFrom) {

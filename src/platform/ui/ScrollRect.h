@@ -27,10 +27,10 @@ class ScrollRect : public Component {
   bool horizontal = true;
   bool vertical = false;
   MovementType movementType = MovementType::Elastic;
-  float elasticity = 0.1f;        // seconds to spring back
+  float elasticity = 0.1f;  // seconds to spring back
   bool inertia = true;
   float decelerationRate = 0.135f;  // share of the speed left after one second
-  Vector2 velocity{0.0f};          // viewport units per second
+  Vector2 velocity{0.0f};           // viewport units per second
   // Raised with normalizedPosition() in the frame the content moved.
   Event<Vector2> onValueChanged;
 
@@ -55,8 +55,8 @@ class ScrollRect : public Component {
   void LateUpdate() override;
 
  private:
-  Rect ViewBounds() const;     // viewport rectangle in viewport units
-  Rect ContentBounds() const;  // content's corners in viewport units
+  Rect ViewBounds() const;                   // viewport rectangle in viewport units
+  Rect ContentBounds() const;                // content's corners in viewport units
   Vector2 OffsetAfter(Vector2 delta) const;  // how far the content would sit outside its range
   Vector2 PointerInView(Vector2 screen) const;
   void MoveContentTo(Vector2 anchored);

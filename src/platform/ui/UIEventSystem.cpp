@@ -78,7 +78,8 @@ GameObject* UIEventSystem::Visit(GameObject& go, bool isRoot, bool blocksAbove, 
   for (int i = xf.childCount() - 1; i >= 0; --i)
     if (GameObject* hit = Visit(*xf.GetChild(i)->gameObject(), false, blocks, screen)) return hit;
   const Graphic* graphic = go.GetComponent<Graphic>();
-  if (graphic && graphic->raycastTarget && graphic->enabled() && rt && rt->ContainsScreenPoint(screen)) return &go;
+  if (graphic && graphic->raycastTarget && graphic->enabled() && rt && rt->ContainsScreenPoint(screen))
+    return &go;
   return nullptr;
 }
 
@@ -112,8 +113,10 @@ void UIEventSystem::BeginFrame() {
     }
     if (!p) continue;
     p->seen = true;
-    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) Release(*p, t);
-    else Move(*p, t);
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+      Release(*p, t);
+    else
+      Move(*p, t);
   }
   // A finger that vanished without lifting (input reset) is released without a click.
   for (Pointer& p : pointers)
@@ -144,7 +147,8 @@ void UIEventSystem::Move(Pointer& p, const Touch& t) {
   ScrollRect* scroll = p.drag.Get();
   if (!scroll) return;
   if (!p.dragging) {
-    if (glm::length(t.position - p.data.pressPosition) < kDragThreshold || !scroll->isActiveAndEnabled()) return;
+    if (glm::length(t.position - p.data.pressPosition) < kDragThreshold || !scroll->isActiveAndEnabled())
+      return;
     p.dragging = true;
     p.eligibleForClick = false;
     PointerEventData start = p.data;

@@ -14,9 +14,9 @@ TEST_F(TweenTest, LoopTypes) {
   };
   // One cycle of 1 s from 0 to 4, three cycles in all.
   const Case cases[] = {
-      {LoopType::Restart, 1.25f, 1.0f},     {LoopType::Restart, 2.5f, 2.0f},
-      {LoopType::Yoyo, 1.25f, 3.0f},        {LoopType::Yoyo, 2.25f, 1.0f},
-      {LoopType::Incremental, 1.5f, 6.0f},  {LoopType::Incremental, 2.75f, 11.0f},
+      {LoopType::Restart, 1.25f, 1.0f},    {LoopType::Restart, 2.5f, 2.0f},
+      {LoopType::Yoyo, 1.25f, 3.0f},       {LoopType::Yoyo, 2.25f, 1.0f},
+      {LoopType::Incremental, 1.5f, 6.0f}, {LoopType::Incremental, 2.75f, 11.0f},
   };
   for (const Case& c : cases) {
     GameObject* o = GameObject::Create("looped");
@@ -44,7 +44,9 @@ TEST_F(TweenTest, LoopedTweenCompletesOnceAfterItsLastCycleAndReportsEachCycle) 
 
 TEST_F(TweenTest, InfiniteLoopsNeverComplete) {
   bool completed = false;
-  Tweens::LocalMove(t, {2, 0, 0}, 1.0f).SetEase(Ease::Linear).SetLoops(-1).OnComplete([&] { completed = true; });
+  Tweens::LocalMove(t, {2, 0, 0}, 1.0f).SetEase(Ease::Linear).SetLoops(-1).OnComplete([&] {
+    completed = true;
+  });
   Run(10.5f);
   EXPECT_FALSE(completed);
   EXPECT_FLOAT_EQ(t.localPosition().x, 1.0f);
@@ -56,9 +58,9 @@ TEST_F(TweenTest, CompletionsInOneFrameFollowCreationOrderAndUpdateComesFirst) {
   GameObject* a = GameObject::Create("a");
   GameObject* b = GameObject::Create("b");
   Tweens::Move(b->transform(), {1, 0, 0}, 0.5f).OnComplete([&] { log.push_back("b done"); });
-  Tweens::Move(a->transform(), {1, 0, 0}, 0.4f)
-      .OnUpdate([&] { log.push_back("a update"); })
-      .OnComplete([&] { log.push_back("a done"); });
+  Tweens::Move(a->transform(), {1, 0, 0}, 0.4f).OnUpdate([&] { log.push_back("a update"); }).OnComplete([&] {
+    log.push_back("a done");
+  });
   Run(0.5f);
   EXPECT_EQ(log, (std::vector<std::string>{"a update", "b done", "a update", "a done"}));
 }
@@ -96,7 +98,8 @@ TEST_F(TweenTest, TimeScaleZeroFreezesScaledTweensOnly) {
 TEST_F(TweenTest, KillByHandleStopsOrCompletes) {
   GameObject* other = GameObject::Create("other");
   int completions = 0;
-  TweenHandle stop = Tweens::LocalMove(t, {4, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+  TweenHandle stop =
+      Tweens::LocalMove(t, {4, 0, 0}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
   TweenHandle finish =
       Tweens::LocalMove(other->transform(), {4, 0, 0}, 1.0f).SetLoops(3, LoopType::Yoyo).OnComplete([&] {
         ++completions;

@@ -58,8 +58,9 @@ TEST_F(TweenTest, EveryKindReachesHalfwayAndItsEndValue) {
   Tweens::Fade(*text, 0.0f, 1.0f).SetEase(Ease::Linear);
   Tweens::AnchorPos(*rect, {200, -100}, 1.0f).SetEase(Ease::Linear);
   Tweens::Value(2.0f, 4.0f, 1.0f, [&](float v) { floatValue = v; }).SetEase(Ease::Linear);
-  Tweens::Value(Vector3(0), Vector3(2, 4, 6), 1.0f, [&](const Vector3& v) { vectorValue = v; })
-      .SetEase(Ease::Linear);
+  Tweens::Value(Vector3(0), Vector3(2, 4, 6), 1.0f, [&](const Vector3& v) {
+    vectorValue = v;
+  }).SetEase(Ease::Linear);
 
   Run(0.5f);
   EXPECT_FLOAT_EQ(t.localScale().x, 0.5f);
@@ -123,7 +124,8 @@ TEST_F(TweenTest, CountDownAndRepeatedValuesAreReportedOnce) {
 
 TEST_F(TweenTest, RotationModes) {
   GameObject* needle = GameObject::Create("needle");
-  Tweens::LocalRotate(needle->transform(), {0, 0, -430}, 1.0f, RotateMode::FastBeyond360).SetEase(Ease::Linear);
+  Tweens::LocalRotate(needle->transform(), {0, 0, -430}, 1.0f, RotateMode::FastBeyond360)
+      .SetEase(Ease::Linear);
   Tweens::Rotate(t, {0, 90, 0}, 1.0f).SetEase(Ease::Linear);
   GameObject* body = GameObject::Create("body");
   Tweens::Rotate(body->transform(), {0, 360, 0}, 1.0f, RotateMode::WorldAxisAdd).SetEase(Ease::Linear);
@@ -153,10 +155,10 @@ TEST_F(TweenTest, QuaternionAndRelativeTweens) {
 
 TEST_F(TweenTest, LinearPathByDistanceWithWaypointCalls) {
   std::vector<int> reached;
-  Tweens::Path(t, {{10, 0, 0}, {10, 10, 0}}, 2.0f)
-      .SetEase(Ease::Linear)
-      .OnWaypointChange([&](int k) { reached.push_back(k); });
-  const Vector3 expected[] = {{2.5f, 0, 0}, {5, 0, 0}, {7.5f, 0, 0}, {10, 0, 0},
+  Tweens::Path(t, {{10, 0, 0}, {10, 10, 0}}, 2.0f).SetEase(Ease::Linear).OnWaypointChange([&](int k) {
+    reached.push_back(k);
+  });
+  const Vector3 expected[] = {{2.5f, 0, 0},  {5, 0, 0},  {7.5f, 0, 0},  {10, 0, 0},
                               {10, 2.5f, 0}, {10, 5, 0}, {10, 7.5f, 0}, {10, 10, 0}};
   for (const Vector3& p : expected) {
     Frames(1, kStep);
@@ -188,11 +190,12 @@ TEST(EaseCurves, EveryCurveStartsAtZeroAndEndsAtOne) {
     Ease ease;
     float t, value;
   };
-  const Case cases[] = {{Ease::InQuad, 0.5f, 0.25f},    {Ease::OutQuad, 0.5f, 0.75f},
-                        {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InCubic, 0.5f, 0.125f},
-                        {Ease::OutCubic, 0.5f, 0.875f},  {Ease::InOutSine, 0.5f, 0.5f},
+  const Case cases[] = {{Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
+                        {Ease::InOutQuad, 0.25f, 0.125f},   {Ease::InCubic, 0.5f, 0.125f},
+                        {Ease::OutCubic, 0.5f, 0.875f},     {Ease::InOutSine, 0.5f, 0.5f},
                         {Ease::OutSine, 1.0f / 3.0f, 0.5f}, {Ease::OutBounce, 1.0f / 2.75f, 1.0f}};
-  for (const Case& c : cases) EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.value, 1e-4f) << static_cast<int>(c.ease);
+  for (const Case& c : cases)
+    EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.value, 1e-4f) << static_cast<int>(c.ease);
   float peak = 0.0f, low = 0.0f;
   for (int i = 0; i <= 100; ++i) {
     peak = std::max(peak, EvaluateEase(Ease::OutBack, i / 100.0f));

@@ -38,7 +38,8 @@ class AnimatorTest : public EngineTest {
     out.Float("", AnimProperty::GroupAlpha, {{0.0f, 1.0f}, {0.25f, 0.0f}});
     animator->AddClip(std::move(out));
     AnimationClip pulse("Pulse", true);
-    pulse.Vec3("Panel", AnimProperty::LocalScale, {{0.0f, Vector3(1)}, {0.25f, Vector3(1.5f)}, {0.5f, Vector3(1)}});
+    pulse.Vec3("Panel", AnimProperty::LocalScale,
+               {{0.0f, Vector3(1)}, {0.25f, Vector3(1.5f)}, {0.5f, Vector3(1)}});
     animator->AddClip(std::move(pulse));
     animator->onClipEnd.Add(this, [this](const std::string& name) { ended.push_back(name); });
   }

@@ -28,7 +28,8 @@ class ScrollRectTest : public UiTest {
   }
   std::vector<Button*> MakeItems() {
     std::vector<Button*> out;
-    for (int i = 0; i < 10; ++i) out.push_back(MakeButton("level", *content, {50.0f + 100.0f * i, 50}, {90, 90}));
+    for (int i = 0; i < 10; ++i)
+      out.push_back(MakeButton("level", *content, {50.0f + 100.0f * i, 50}, {90, 90}));
     return out;
   }
   void Drag(float fromX, float toX, int steps) {

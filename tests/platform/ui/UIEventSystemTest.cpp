@@ -90,8 +90,10 @@ TEST_F(HitTestTest, BlockedInactiveAndLockedButtons) {
   };
   const Case cases[] = {
       {"front inactive", [](Button& f, CanvasGroup&) { f.gameObject()->SetActive(false); }, true},
-      {"front disabled component", [](Button& f, CanvasGroup&) { f.GetComponent<Image>()->SetEnabled(false); }, true},
-      {"not a raycast target", [](Button& f, CanvasGroup&) { f.GetComponent<Image>()->raycastTarget = false; }, true},
+      {"front disabled component",
+       [](Button& f, CanvasGroup&) { f.GetComponent<Image>()->SetEnabled(false); }, true},
+      {"not a raycast target",
+       [](Button& f, CanvasGroup&) { f.GetComponent<Image>()->raycastTarget = false; }, true},
       {"group lets touches through", [](Button&, CanvasGroup& g) { g.blocksRaycasts = false; }, true},
       {"front not interactable swallows", [](Button& f, CanvasGroup&) { f.SetInteractable(false); }, false},
       {"group not interactable swallows", [](Button&, CanvasGroup& g) { g.interactable = false; }, false},

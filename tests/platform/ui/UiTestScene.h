@@ -39,12 +39,15 @@ class UiTest : public EngineTest {
     r->sizeDelta = size;
     return r;
   }
-  static Button* MakeButton(const std::string& name, Component& parent, Vector2 pos, Vector2 size = {100, 100}) {
+  static Button* MakeButton(const std::string& name, Component& parent, Vector2 pos,
+                            Vector2 size = {100, 100}) {
     RectTransform* r = MakeRect(name, parent, {0, 0}, pos, size);
     r->gameObject()->AddComponent<Image>();
     return r->gameObject()->AddComponent<Button>();
   }
-  static Vector2 CentreOf(const Component& c) { return c.GetComponent<RectTransform>()->ScreenRect().center(); }
+  static Vector2 CentreOf(const Component& c) {
+    return c.GetComponent<RectTransform>()->ScreenRect().center();
+  }
 
   void Down(Vector2 p, int finger = 1) {
     InputState::TouchEvent(finger, TouchPhase::Began, p);
