@@ -10,6 +10,10 @@
 #include "platform/core/Random.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/input/InputSystem.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/AnimatorSystem.h"
+#include "platform/ui/UIEventSystem.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/device/Application.h"
 #include "platform/sdk/AnalyticsSdk.h"
@@ -73,10 +77,14 @@ bool GameApp::Boot() {
 // The order of the systems is the order of their work inside each phase of a frame: input first, then
 // scene changes and finished asset loads, then SDK callbacks, then sound.
 void GameApp::BuildSystems() {
+  engine->AddSystem<InputSystem>();
+  engine->AddSystem<UIEventSystem>();
   engine->AddSystem<SceneSystem>();
   engine->AddSystem<AssetSystem>();
   engine->AddSystem<SdkDispatcher>();
   engine->AddSystem<AudioSystem>();
+  engine->AddSystem<TweenSystem>();
+  engine->AddSystem<AnimatorSystem>();
 }
 
 int GameApp::RunHeadless() {

@@ -1,5 +1,7 @@
 #include "platform/device/Device.h"
 
+#include "platform/input/Screen.h"
+
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
@@ -19,8 +21,6 @@ namespace hl {
 namespace {
 struct DeviceState {
   std::optional<int> memoryOverride;
-  int screenWidth = 1280;
-  int screenHeight = 720;
   float screenDpi = 96.0f;
   std::string packageId = "com.hoverline.game";
   std::optional<NetworkReachability> reachabilityOverride;
@@ -130,12 +130,12 @@ int Device::SystemMemoryMB() {
 
 void Device::SetSystemMemoryMBForTests(std::optional<int> megabytes) { State().memoryOverride = megabytes; }
 
-int Device::ScreenWidth() { return State().screenWidth; }
-int Device::ScreenHeight() { return State().screenHeight; }
+// The pixel size is the input module's Screen, which the window keeps current; the device adds the density.
+int Device::ScreenWidth() { return Screen::width(); }
+int Device::ScreenHeight() { return Screen::height(); }
 float Device::ScreenDpi() { return State().screenDpi; }
 void Device::SetScreen(int width, int height, float dpi) {
-  State().screenWidth = width;
-  State().screenHeight = height;
+  Screen::SetSize(width, height);
   State().screenDpi = dpi;
 }
 
@@ -203,6 +203,9 @@ void Device::SetUrlOpenHookForTests(std::function<bool(const std::string&)> hook
   State().openHook = std::move(hook);
 }
 
-void Device::ResetForTests() { State() = DeviceState(); }
+void Device::ResetForTests() {
+  State() = DeviceState();
+  Screen::Reset();
+}
 
 }  // namespace hl
