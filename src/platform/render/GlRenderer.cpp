@@ -1,0 +1,588 @@
+#include "platform/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Display.h"
+#include "platform/render/GlShaders.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/SkidMarks.h"
+
+namespace hl {
+
+namespace {
+
+struct Vertex {
+  float p[3], n[3], uv[2], c[4];
+};
+
+// What the card holds for one resource. `alive` expires when the renderer (and so its context) is gone, after
+// which there is nothing left to delete.
+struct GlObject : GpuResource {
+  std::weak_ptr<int> alive;
+  std::uint64_t rendererId = 0;
+  bool Live() const { return !alive.expired(); }
+};
+
+struct GlMesh : GlObject {
+  GLuint vao = 0, vbo = 0, ebo = 0;
+  ~GlMesh() override {
+    if (!Live()) return;
+    glDeleteVertexArrays(1, &vao);
+    glDeleteBuffers(1, &vbo);
+    glDeleteBuffers(1, &ebo);
+  }
+};
+
+struct GlTexture : GlObject {
+  GLuint tex = 0;
+  ~GlTexture() override {
+    if (Live()) glDeleteTextures(1, &tex);
+  }
+};
+
+struct GlTarget : GlObject {
+  GLuint fbo = 0, color = 0, depth = 0;
+  int w = 0, h = 0;
+  ~GlTarget() override {
+    if (!Live()) return;
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteTextures(1, &color);
+    glDeleteRenderbuffers(1, &depth);
+  }
+};
+
+GLuint Compile(GLenum type, const char* src, const char* what) {
+  GLuint sh = glCreateShader(type);
+  glShaderSource(sh, 1, &src, nullptr);
+  glCompileShader(sh);
+  GLint okFlag = 0;
+  glGetShaderiv(sh, GL_COMPILE_STATUS, &okFlag);
+  if (!okFlag) {
+    char log[1024] = {};
+    glGetShaderInfoLog(sh, sizeof log, nullptr, log);
+    Debug::LogError("GlRenderer: the ", what, " shader did not compile: ", log);
+    glDeleteShader(sh);
+    return 0;
+  }
+  return sh;
+}
+
+GLuint Link(const char* vs, const char* fs, const char* what) {
+  GLuint v = Compile(GL_VERTEX_SHADER, vs, what), f = Compile(GL_FRAGMENT_SHADER, fs, what);
+  if (!v || !f) return 0;
+  GLuint p = glCreateProgram();
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint okFlag = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &okFlag);
+  if (!okFlag) {
+    char log[1024] = {};
+    glGetProgramInfoLog(p, sizeof log, nullptr, log);
+    Debug::LogError("GlRenderer: the ", what, " shader did not link: ", log);
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}
+
+void SetVertexLayout() {
+  constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, p)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, n)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, c)));
+}
+
+Vertex MakeVertex(const Vector3& p, const Vector3& n, const Vector2& uv, const Color& c) {
+  return {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
+}
+
+std::uint64_t NextRendererId() {
+  static std::uint64_t counter = 0;
+  return ++counter;
+}
+
+}  // namespace
+
+struct GlRenderer::State {
+  std::shared_ptr<int> alive = std::make_shared<int>(0);
+  std::uint64_t id = NextRendererId();
+  bool ok = false;
+  bool reportedError = false;
+
+  GLuint surface = 0, sky = 0, emptyVao = 0;
+  struct {
+    GLint viewProj, model, normalMat, texST, color, lit, fog, fogParams, fogColor, lightDir, lightColor,
+        ambient, camPos, tex;
+  } u{};
+  struct {
+    GLint invViewProj, camPos, top, horizon, bottom, exponent;
+  } su{};
+
+  GLuint particleVao = 0, particleVbo = 0, particleEbo = 0;
+  int particleCapacity = 0;  // quads
+
+  std::vector<Vertex> staging;
+  std::vector<ParticleSystem*> particleOrder;
+  SceneLighting lighting;
+  std::shared_ptr<Texture> white = Texture::White();
+
+  // What is bound, so repeated state is not sent again.
+  GLuint program = 0, vao = 0, texture = 0;
+  const Material* material = nullptr;
+  int blend = -1, depthWrite = -1, cull = -1;
+
+  void ResetCache() {
+    program = vao = texture = 0;
+    material = nullptr;
+    blend = depthWrite = cull = -1;
+  }
+  void UseProgram(GLuint p) {
+    if (program != p) glUseProgram(program = p);
+  }
+  void BindVao(GLuint v) {
+    if (vao != v) glBindVertexArray(vao = v);
+  }
+  void BindTexture(GLuint t) {
+    if (texture != t) glBindTexture(GL_TEXTURE_2D, texture = t);
+  }
+  void SetBlend(bool on) {
+    if (blend == static_cast<int>(on)) return;
+    blend = on;
+    if (on)
+      glEnable(GL_BLEND);
+    else
+      glDisable(GL_BLEND);
+  }
+  void SetDepthWrite(bool on) {
+    if (depthWrite != static_cast<int>(on)) glDepthMask((depthWrite = on) ? GL_TRUE : GL_FALSE);
+  }
+  void SetCull(bool on) {
+    if (cull == static_cast<int>(on)) return;
+    cull = on;
+    if (on)
+      glEnable(GL_CULL_FACE);
+    else
+      glDisable(GL_CULL_FACE);
+  }
+
+  template <class T>
+  T* Own(const GpuSlot& slot) {
+    auto* obj = dynamic_cast<T*>(slot.Get());
+    if (obj && obj->rendererId == id) return obj;
+    auto made = std::make_unique<T>();
+    made->alive = alive;
+    made->rendererId = id;
+    obj = made.get();
+    slot.Set(std::move(made));
+    return obj;
+  }
+
+  GlMesh& Prepare(const Mesh& mesh);
+  void UploadRange(const Mesh& mesh, int first, int end);
+  GLuint TextureFor(const TextureBase* t);
+  GlTarget& Target(const RenderTexture& rt);
+  void UseMaterial(const Material& m);
+  void SetModel(const Matrix4& model);
+  void DrawSurface(const DrawItem& d);
+  void DrawSky(const ViewState& view);
+  void DrawSkidMarks(const SkidMarks& s);
+  void DrawParticles(const ViewState& view, const DrawLists& lists);
+  void BeginView(const ViewState& view);
+};
+
+void GlRenderer::State::UploadRange(const Mesh& mesh, int first, int end) {
+  staging.clear();
+  const auto& pos = mesh.vertices();
+  bool hasN = mesh.normals().size() == pos.size(), hasUv = mesh.uv().size() == pos.size();
+  bool hasC = mesh.colors().size() == pos.size();
+  for (int i = first; i < end; ++i) {
+    auto k = static_cast<std::size_t>(i);
+    staging.push_back(MakeVertex(pos[k], hasN ? mesh.normals()[k] : Vec3::up,
+                                 hasUv ? mesh.uv()[k] : Vector2(0.0f),
+                                 hasC ? mesh.colors()[k] : Colors::White));
+  }
+}
+
+GlMesh& GlRenderer::State::Prepare(const Mesh& mesh) {
+  GlMesh& gm = *Own<GlMesh>(mesh.gpu());
+  if (!gm.vao) {
+    glGenVertexArrays(1, &gm.vao);
+    glGenBuffers(1, &gm.vbo);
+    glGenBuffers(1, &gm.ebo);
+    BindVao(gm.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gm.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gm.ebo);
+    SetVertexLayout();
+    gm.uploadedVersion = 0;
+  }
+  if (gm.uploadedVersion != mesh.version()) {
+    BindVao(gm.vao);
+    UploadRange(mesh, 0, mesh.vertexCount());
+    GLenum usage = mesh.isDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    glBindBuffer(GL_ARRAY_BUFFER, gm.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging.size() * sizeof(Vertex)), staging.data(),
+                 usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.triangles().size() * sizeof(std::uint32_t)),
+                 mesh.triangles().data(), GL_STATIC_DRAW);
+    gm.uploadedVersion = mesh.version();
+    mesh.ClearDirtyRange();
+  } else if (mesh.dirtyBegin() < mesh.dirtyEnd()) {
+    UploadRange(mesh, mesh.dirtyBegin(), mesh.dirtyEnd());
+    glBindBuffer(GL_ARRAY_BUFFER, gm.vbo);
+    glBufferSubData(GL_ARRAY_BUFFER,
+                    static_cast<GLintptr>(static_cast<std::size_t>(mesh.dirtyBegin()) * sizeof(Vertex)),
+                    static_cast<GLsizeiptr>(staging.size() * sizeof(Vertex)), staging.data());
+    mesh.ClearDirtyRange();
+  }
+  return gm;
+}
+
+GlTarget& GlRenderer::State::Target(const RenderTexture& rt) {
+  GlTarget& t = *Own<GlTarget>(rt.gpu());
+  if (t.fbo && t.uploadedVersion == rt.version()) return t;
+  GLint previous = 0;  // made while drawing elsewhere (a material samples it): keep that target bound
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  if (!t.fbo) {
+    glGenFramebuffers(1, &t.fbo);
+    glGenTextures(1, &t.color);
+    glGenRenderbuffers(1, &t.depth);
+  }
+  GLint filter = rt.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+  GLint wrap = rt.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  BindTexture(t.color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rt.width(), rt.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+  if (rt.depth() > 0) {
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, rt.depth() >= 24 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16,
+                          rt.width(), rt.height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+  }
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    Debug::LogError("GlRenderer: render texture '", rt.name, "' (", rt.width(), "x", rt.height(),
+                    ") is incomplete");
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  t.w = rt.width();
+  t.h = rt.height();
+  t.uploadedVersion = rt.version();
+  return t;
+}
+
+GLuint GlRenderer::State::TextureFor(const TextureBase* base) {
+  if (!base) base = white.get();
+  if (base->isRenderTexture()) return Target(static_cast<const RenderTexture&>(*base)).color;
+  const auto& tex = static_cast<const Texture&>(*base);
+  GlTexture& gt = *Own<GlTexture>(tex.gpu());
+  if (gt.tex && gt.uploadedVersion == tex.version()) return gt.tex;
+  if (!gt.tex) glGenTextures(1, &gt.tex);
+  BindTexture(gt.tex);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width(), tex.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               tex.rgba().data());
+  bool mips = tex.mipmaps() && tex.filterMode != FilterMode::Point;
+  if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+  GLint mag = tex.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+  GLint min =
+      !mips ? mag
+            : (tex.filterMode == FilterMode::Trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+  GLint wrap = tex.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  gt.uploadedVersion = tex.version();
+  return gt.tex;
+}
+
+void GlRenderer::State::UseMaterial(const Material& m) {
+  UseProgram(surface);
+  SetBlend(m.transparent);
+  SetDepthWrite(!m.transparent);
+  SetCull(!m.doubleSided);
+  BindTexture(TextureFor(m.SampledTexture()));
+  if (material == &m) return;
+  material = &m;
+  glUniform4f(u.color, m.color.r, m.color.g, m.color.b, m.color.a);
+  glUniform1i(u.lit, m.lit() ? 1 : 0);
+  glUniform1i(u.fog, lighting.fog && m.receiveFog ? static_cast<int>(lighting.fogMode) : 0);
+  glUniform4f(u.texST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+              m.mainTextureOffset.y);
+}
+
+void GlRenderer::State::SetModel(const Matrix4& model) {
+  glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
+  glUniformMatrix4fv(u.model, 1, GL_FALSE, &model[0][0]);
+  glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, &normal[0][0]);
+}
+
+void GlRenderer::State::DrawSurface(const DrawItem& d) {
+  GlMesh& gm = Prepare(*d.mesh);
+  UseMaterial(*d.material);
+  SetModel(d.model);
+  BindVao(gm.vao);
+  const SubMesh& sm = d.mesh->subMeshes()[static_cast<std::size_t>(d.subMesh)];
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(static_cast<std::uintptr_t>(sm.indexStart) * sizeof(std::uint32_t)));
+}
+
+void GlRenderer::State::DrawSky(const ViewState& view) {
+  const Material& m = *view.sky;
+  UseProgram(sky);
+  Matrix4 inv = glm::inverse(view.viewProjection);
+  glUniformMatrix4fv(su.invViewProj, 1, GL_FALSE, &inv[0][0]);
+  glUniform3f(su.camPos, view.position.x, view.position.y, view.position.z);
+  auto color = [&](GLint loc, const char* name) {
+    Color c = m.GetColor(name);
+    glUniform4f(loc, c.r, c.g, c.b, c.a);
+  };
+  color(su.top, "_TopColor");
+  color(su.horizon, "_HorizonColor");
+  color(su.bottom, "_BottomColor");
+  glUniform1f(su.exponent, std::max(m.GetFloat("_Exponent", 1.0f), 0.01f));
+  SetBlend(false);
+  SetDepthWrite(false);
+  SetCull(false);
+  BindVao(emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlRenderer::State::DrawSkidMarks(const SkidMarks& s) {
+  const Mesh* mesh = s.mesh();
+  const Material* m = s.material.get();
+  if (!mesh || !m) return;
+  GlMesh& gm = Prepare(*mesh);
+  UseMaterial(*m);
+  SetModel(Matrix4(1.0f));
+  BindVao(gm.vao);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -2.0f);  // lie on the road without fighting it for depth
+  glDrawElements(GL_TRIANGLES, s.markCount() * 6, GL_UNSIGNED_INT, nullptr);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderer::State::DrawParticles(const ViewState& view, const DrawLists& lists) {
+  particleOrder.assign(lists.particles.begin(), lists.particles.end());
+  std::sort(particleOrder.begin(), particleOrder.end(), [&](ParticleSystem* a, ParticleSystem* b) {
+    return glm::length(a->transform().position() - view.position) >
+           glm::length(b->transform().position() - view.position);
+  });
+  staging.clear();
+  Vector3 normal = -view.forward;
+  for (ParticleSystem* ps : particleOrder) {
+    Matrix4 toWorld = ps->worldSpace() ? Matrix4(1.0f) : ps->transform().localToWorldMatrix();
+    for (int i = 0; i < ps->particleCount(); ++i) {
+      const Particle& p = ps->particles()[i];
+      float t = Mathf::Clamp01(p.age / p.lifetime);
+      float half = 0.5f * p.size * Mathf::LerpUnclamped(1.0f, ps->endSizeMultiplier, t);
+      Color c = p.color;
+      if (ps->fadeOut) c.a *= 1.0f - t;
+      Vector3 at = Vector3(toWorld * Vector4(p.position, 1.0f));
+      Vector3 r = view.right * half, up = view.up * half;
+      staging.push_back(MakeVertex(at - r - up, normal, {0, 0}, c));
+      staging.push_back(MakeVertex(at - r + up, normal, {0, 1}, c));
+      staging.push_back(MakeVertex(at + r + up, normal, {1, 1}, c));
+      staging.push_back(MakeVertex(at + r - up, normal, {1, 0}, c));
+    }
+  }
+  int quads = static_cast<int>(staging.size() / 4);
+  if (quads == 0) return;
+  BindVao(particleVao);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+  if (quads > particleCapacity) {
+    particleCapacity = std::max(quads, particleCapacity * 2);
+    std::vector<std::uint32_t> idx(static_cast<std::size_t>(particleCapacity) * 6);
+    for (std::uint32_t q = 0; q < static_cast<std::uint32_t>(particleCapacity); ++q) {
+      const std::uint32_t quad[6] = {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3};
+      std::copy(quad, quad + 6, idx.begin() + static_cast<std::ptrdiff_t>(q) * 6);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)),
+                 idx.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleCapacity) * 4 * sizeof(Vertex), nullptr,
+                 GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staging.size() * sizeof(Vertex)),
+                  staging.data());
+  SetModel(Matrix4(1.0f));
+  std::size_t first = 0;
+  for (ParticleSystem* ps : particleOrder) {
+    const Material& m = ps->material ? *ps->material : DefaultParticleMaterial();
+    UseMaterial(m);
+    SetCull(false);
+    BindVao(particleVao);
+    glDrawElements(GL_TRIANGLES, ps->particleCount() * 6, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first * 6 * sizeof(std::uint32_t)));
+    first += static_cast<std::size_t>(ps->particleCount());
+  }
+}
+
+void GlRenderer::State::BeginView(const ViewState& view) {
+  if (view.target) {
+    GlTarget& t = Target(*view.target);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  auto x = static_cast<GLint>(view.pixelRect.x), y = static_cast<GLint>(view.pixelRect.y);
+  auto w = static_cast<GLsizei>(view.pixelRect.z), h = static_cast<GLsizei>(view.pixelRect.w);
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  GLbitfield clear = 0;
+  switch (view.clear) {
+    case CameraClearFlags::Skybox:
+    case CameraClearFlags::SolidColor:
+      clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+      break;
+    case CameraClearFlags::Depth:
+      clear = GL_DEPTH_BUFFER_BIT;
+      break;
+    case CameraClearFlags::Nothing:
+      break;
+  }
+  if (clear) {
+    const Color& c = view.background;
+    glClearColor(c.r, c.g, c.b, c.a);
+    SetDepthWrite(true);
+    glClear(clear);
+  }
+  UseProgram(surface);
+  glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, &view.viewProjection[0][0]);
+  glUniform3f(u.camPos, view.position.x, view.position.y, view.position.z);
+}
+
+GlRenderer::GlRenderer() : s(std::make_unique<State>()) {
+  s->surface = Link(gl::kSurfaceVertex, gl::kSurfaceFragment, "surface");
+  s->sky = Link(gl::kSkyVertex, gl::kSkyFragment, "sky");
+  if (!s->surface || !s->sky) return;
+  auto loc = [&](const char* n) { return glGetUniformLocation(s->surface, n); };
+  s->u = {loc("uViewProj"),   loc("uModel"),   loc("uNormalMat"), loc("uTexST"),    loc("uColor"),
+          loc("uLit"),        loc("uFog"),     loc("uFogParams"), loc("uFogColor"), loc("uLightDir"),
+          loc("uLightColor"), loc("uAmbient"), loc("uCamPos"),    loc("uTex")};
+  auto sloc = [&](const char* n) { return glGetUniformLocation(s->sky, n); };
+  s->su = {sloc("uInvViewProj"), sloc("uCamPos"), sloc("uTop"),
+           sloc("uHorizon"),     sloc("uBottom"), sloc("uExponent")};
+  glGenVertexArrays(1, &s->emptyVao);
+  glGenVertexArrays(1, &s->particleVao);
+  glGenBuffers(1, &s->particleVbo);
+  glGenBuffers(1, &s->particleEbo);
+  glBindVertexArray(s->particleVao);
+  glBindBuffer(GL_ARRAY_BUFFER, s->particleVbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s->particleEbo);
+  SetVertexLayout();
+  glBindVertexArray(0);
+  glUseProgram(s->surface);
+  glUniform1i(s->u.tex, 0);
+  glUseProgram(0);
+  s->ok = true;
+}
+
+GlRenderer::~GlRenderer() {
+  glDeleteProgram(s->surface);
+  glDeleteProgram(s->sky);
+  glDeleteVertexArrays(1, &s->emptyVao);
+  glDeleteVertexArrays(1, &s->particleVao);
+  glDeleteBuffers(1, &s->particleVbo);
+  glDeleteBuffers(1, &s->particleEbo);
+}
+
+bool GlRenderer::ok() const { return s->ok; }
+
+void GlRenderer::BeginDraw(const SceneLighting& lighting) {
+  s->lighting = lighting;
+  s->ResetCache();
+  if (!s->ok) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);  // the sky passes exactly at the far plane
+  glFrontFace(GL_CW);      // front faces wind clockwise in our left-handed world
+  glCullFace(GL_BACK);
+  glEnable(GL_SCISSOR_TEST);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE0);
+  glUseProgram(s->program = s->surface);
+  const SceneLighting& l = lighting;
+  glUniform3f(s->u.lightDir, l.sunDirection.x, l.sunDirection.y, l.sunDirection.z);
+  glUniform3f(s->u.lightColor, l.sunColor.r, l.sunColor.g, l.sunColor.b);
+  glUniform3f(s->u.ambient, l.ambient.r, l.ambient.g, l.ambient.b);
+  glUniform3f(s->u.fogParams, l.fogStart, l.fogEnd, l.fogDensity);
+  glUniform3f(s->u.fogColor, l.fogColor.r, l.fogColor.g, l.fogColor.b);
+}
+
+void GlRenderer::DrawView(const ViewState& view, const DrawLists& lists) {
+  if (!s->ok) return;
+  s->BeginView(view);
+  for (const DrawItem& d : lists.opaque) s->DrawSurface(d);
+  if (view.sky) s->DrawSky(view);
+  // Marks are decals on the road: over it, but under anything see-through that passes above them.
+  for (const SkidMarks* sk : lists.skidMarks) s->DrawSkidMarks(*sk);
+  for (const DrawItem& d : lists.transparent) s->DrawSurface(d);
+  s->DrawParticles(view, lists);
+}
+
+void GlRenderer::EndDraw() {
+  if (!s->ok) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  s->SetDepthWrite(true);
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+  s->vao = 0;
+  GLenum err = glGetError();
+  if (err != GL_NO_ERROR && !s->reportedError) {
+    s->reportedError = true;  // once: a broken state repeats every frame
+    Debug::LogError("GlRenderer: OpenGL error 0x", std::hex, err, " during the frame");
+  }
+}
+
+bool GlRenderer::ReadPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgba) const {
+  if (width <= 0 || height <= 0) return false;
+  rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return glGetError() == GL_NO_ERROR;
+}
+
+bool GlRenderer::ReadPixels(const RenderTexture& target, std::vector<std::uint8_t>& rgba) const {
+  auto* t = dynamic_cast<GlTarget*>(target.gpu().Get());
+  if (!t || !t->fbo || t->rendererId != s->id) return false;
+  rgba.resize(static_cast<std::size_t>(t->w) * static_cast<std::size_t>(t->h) * 4);
+  glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, t->w, t->h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return glGetError() == GL_NO_ERROR;
+}
+
+bool GlRenderer::SaveScreenshot(const std::string& path) const {
+  std::vector<std::uint8_t> pixels;
+  if (!ReadPixels(0, 0, Display::width(), Display::height(), pixels)) {
+    Debug::LogError("Screenshot '", path, "': the back buffer could not be read");
+    return false;
+  }
+  return Screenshot::WritePng(path, Display::width(), Display::height(), pixels);
+}
+
+}  // namespace hl

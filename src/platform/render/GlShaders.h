@@ -1,0 +1,93 @@
+#pragma once
+// Shader sources of the OpenGL renderer (internal to render/).
+namespace hl::gl {
+
+// Meshes, particles and skid marks: texture × colour × vertex colour, optional Lambert lighting, fog.
+inline constexpr const char* kSurfaceVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform mat3 uNormalMat;
+uniform vec4 uTexST;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+  vec4 world = uModel * vec4(aPos, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMat * aNormal;
+  vUV = aUV * uTexST.xy + uTexST.zw;
+  vColor = aColor;
+  gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kSurfaceFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform int uLit;
+uniform int uFog;          // 0 none, 1 linear, 2 exponential, 3 squared exponential
+uniform vec3 uFogParams;   // start, end, density
+uniform vec3 uFogColor;
+uniform vec3 uLightDir;    // the way the light travels
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCamPos;
+out vec4 oColor;
+float FogKept(float d) {
+  if (uFog == 1) {
+    float range = uFogParams.y - uFogParams.x;
+    return range <= 0.0 ? (d >= uFogParams.y ? 0.0 : 1.0) : clamp((uFogParams.y - d) / range, 0.0, 1.0);
+  }
+  if (uFog == 2) return clamp(exp(-uFogParams.z * d), 0.0, 1.0);
+  float k = uFogParams.z * d;
+  return clamp(exp(-k * k), 0.0, 1.0);
+}
+void main() {
+  vec4 c = texture(uTex, vUV) * uColor * vColor;
+  if (uLit == 1) {
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    float lambert = max(dot(n, -uLightDir), 0.0);
+    c.rgb *= uAmbient + uLightColor * lambert;
+  }
+  if (uFog != 0) c.rgb = mix(uFogColor, c.rgb, FogKept(length(vWorld - uCamPos)));
+  oColor = c;
+}
+)";
+
+// The sky: one triangle over the whole view at the far plane, coloured by the direction through each pixel.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCamPos;
+uniform vec4 uTop;
+uniform vec4 uHorizon;
+uniform vec4 uBottom;
+uniform float uExponent;
+out vec4 oColor;
+void main() {
+  vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(far.xyz / far.w - uCamPos);
+  float t = pow(abs(dir.y), uExponent);
+  oColor = mix(uHorizon, dir.y >= 0.0 ? uTop : uBottom, t);
+}
+)";
+
+}  // namespace hl::gl

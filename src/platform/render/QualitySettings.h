@@ -1,0 +1,31 @@
+#pragma once
+// The engine's three quality levels (0 Low, 1 Medium, 2 High), picked from the device's memory at start.
+//   level  draw distance  shadows  particles  MSAA
+//   0      0.75 × far     off      0.35 ×     off
+//   1      0.9 × far      on       0.7 ×      off
+//   2      1 × far        on       1 ×        4×
+// The draw-distance scale multiplies every camera's far clip plane; the particle scale multiplies every
+// effect's emission and particle cap. MSAA takes effect when the window is (re)opened.
+namespace hl {
+
+struct QualityLevel {
+  const char* name;
+  float drawDistanceScale;
+  bool shadows;
+  float particleScale;
+  int antiAliasing;  // samples per pixel, 0 = off
+};
+
+class QualitySettings {
+ public:
+  static constexpr int kLevelCount = 3;
+  static int GetQualityLevel() { return level; }
+  static void SetQualityLevel(int index);  // clamped to 0..2, with a warning when out of range
+  static const QualityLevel& Current();
+  static const QualityLevel& Level(int index);  // clamped
+
+ private:
+  static int level;
+};
+
+}  // namespace hl

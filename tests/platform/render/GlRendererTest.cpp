@@ -1,0 +1,238 @@
+// Renders small scenes with OpenGL into a windowless (EGL) surface and checks the colours that come out.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "RenderFixture.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/SkidMarks.h"
+#include "platform/window/Window.h"
+
+namespace hl {
+namespace {
+
+constexpr int kW = 160, kH = 120;
+
+class GlRenderTest : public RenderTest {
+ protected:
+  static std::unique_ptr<Window> window;
+
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);  // no display server needed; an explicit choice is kept
+    WindowOptions o;
+    o.title = "render test";
+    o.width = kW;
+    o.height = kH;
+    o.resizable = false;
+    o.vsync = false;
+    o.msaaSamples = 0;  // exact colours at edges
+    window = Window::Open(o);
+  }
+  static void TearDownTestSuite() { window.reset(); }
+
+  GlRenderer* renderer = nullptr;
+  std::vector<std::uint8_t> pixels;
+
+  void SetUp() override {
+    RenderTest::SetUp();
+    if (!window) GTEST_SKIP() << "no OpenGL 3.3 context could be created (SDL_VIDEODRIVER=offscreen)";
+    Display::SetSize(window->width(), window->height());
+    renderer = &engine.AddSystem<GlRenderer>();
+    ASSERT_TRUE(renderer->ok());
+  }
+
+  Camera* MakeCamera() {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->tag = "MainCamera";
+    auto* cam = go->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Colors::Black;
+    return cam;
+  }
+  MeshRenderer* MakeBox(Vector3 pos, Vector3 size, std::shared_ptr<Material> m) {
+    GameObject* go = GameObject::Create("box");
+    go->transform().SetPosition(pos);
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->mesh = MeshBuilder::Box(size);
+    r->SetMaterial(std::move(m));
+    return r;
+  }
+  void Draw() {
+    engine.Frame(0.02f);
+    ASSERT_TRUE(renderer->ReadPixels(0, 0, Display::width(), Display::height(), pixels));
+  }
+  // The colour at a screen point (pixels from the bottom-left, as cameras count them).
+  Color At(float x, float y) const {
+    int ix = std::clamp(static_cast<int>(x), 0, Display::width() - 1);
+    int iy = std::clamp(static_cast<int>(y), 0, Display::height() - 1);
+    const std::uint8_t* p =
+        &pixels[(static_cast<std::size_t>(iy) * static_cast<std::size_t>(Display::width()) +
+                 static_cast<std::size_t>(ix)) *
+                4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+  }
+  Color AtWorld(const Camera& cam, Vector3 world) const {
+    Vector3 s = cam.WorldToScreenPoint(world);
+    return At(s.x, s.y);
+  }
+};
+std::unique_ptr<Window> GlRenderTest::window;
+
+void ExpectColor(const Color& got, const Color& want, float tol, const char* what) {
+  EXPECT_NEAR(got.r, want.r, tol) << what;
+  EXPECT_NEAR(got.g, want.g, tol) << what;
+  EXPECT_NEAR(got.b, want.b, tol) << what;
+}
+
+TEST_F(GlRenderTest, LitBoxUnderTheSkyWithTheAxesTheRightWayRound) {
+  Camera* cam = MakeCamera();
+  cam->clearFlags = CameraClearFlags::Skybox;
+  RenderSettings::skybox =
+      Material::Skybox({0.1f, 0.3f, 0.9f, 1}, {0.9f, 0.9f, 0.8f, 1}, {0.3f, 0.25f, 0.2f, 1});
+  RenderSettings::ambientLight = {0.2f, 0.2f, 0.2f, 1};
+  auto* sun = GameObject::Create("sun")->AddComponent<Light>();
+  sun->intensity = 0.6f;  // shines along +Z: straight onto the faces turned to the camera
+  MakeBox({0, 0, 5}, {2, 2, 2}, std::make_shared<Material>(Colors::Red));
+  MakeBox({3, 0, 10}, {1, 1, 1}, std::make_shared<Material>(Colors::Green, Material::Shader::Unlit));
+  MakeBox({0, 3, 10}, {1, 1, 1}, std::make_shared<Material>(Color(0, 0, 1, 1), Material::Shader::Unlit));
+  Draw();
+
+  ExpectColor(At(kW / 2.0f, kH / 2.0f), {0.8f, 0, 0, 1}, 2.5f / 255, "box centre: red × (ambient + sun)");
+  Vector3 green = cam->WorldToScreenPoint({3, 0, 9.5f});
+  EXPECT_GT(green.x, kW / 2.0f);  // +X is to the right
+  ExpectColor(At(green.x, green.y), Colors::Green, 2.5f / 255, "box to the right");
+  Vector3 blue = cam->WorldToScreenPoint({0, 3, 9.5f});
+  EXPECT_GT(blue.y, kH / 2.0f);  // +Y is up
+  ExpectColor(At(blue.x, blue.y), {0, 0, 1, 1}, 2.5f / 255, "box above");
+
+  // The sky at the top and bottom edges, as the gradient gives it for those view directions.
+  for (float y : {kH - 1.5f, 1.5f}) {
+    Vector3 dir = cam->ScreenPointToRay({20.5f, y, 0}).direction;
+    ExpectColor(At(20.5f, y), RenderSettings::skybox->SkyColor(dir), 3.0f / 255, "sky");
+  }
+  EXPECT_GT(At(20, kH - 2).b, At(20, 2).b);  // blue above, earth below
+
+  std::string path = (std::filesystem::temp_directory_path() / "hoverline_render_test.png").string();
+  ASSERT_TRUE(renderer->SaveScreenshot(path));
+  EXPECT_GT(std::filesystem::file_size(path), 100u);
+}
+
+TEST_F(GlRenderTest, FogTintsDistantSurfacesByEachFormula) {
+  Camera* cam = MakeCamera();
+  cam->farClipPlane = 1000.0f;
+  RenderSettings::fog = true;
+  RenderSettings::fogColor = {0.5f, 0.5f, 0.5f, 1};
+  RenderSettings::fogStartDistance = 10.0f;
+  RenderSettings::fogEndDistance = 110.0f;
+  RenderSettings::fogDensity = 0.02f;
+  auto white = std::make_shared<Material>(Colors::White, Material::Shader::Unlit);
+  MakeBox({0, 0, 51}, {2, 2, 2}, white);  // front face 50 away
+  auto nearMat = std::make_shared<Material>(Colors::White, Material::Shader::Unlit);
+  MakeBox({-3, 0, 9}, {1, 1, 2}, nearMat);  // within the linear fog's start: untouched
+  for (FogMode mode : {FogMode::Linear, FogMode::Exponential, FogMode::ExponentialSquared}) {
+    RenderSettings::fogMode = mode;
+    Draw();
+    float kept = RenderSettings::FogFactor(50.0f);
+    float want = 0.5f + 0.5f * kept;
+    ExpectColor(At(kW / 2.0f, kH / 2.0f), {want, want, want, 1}, 2.5f / 255, "fogged far box");
+    if (mode == FogMode::Linear) {
+      ExpectColor(AtWorld(*cam, {-3, 0, 8}), Colors::White, 2.5f / 255, "near box");
+    } else {
+      EXPECT_LT(AtWorld(*cam, {-3, 0, 8}).r, 1.0f);
+      EXPECT_GT(AtWorld(*cam, {-3, 0, 8}).r, At(kW / 2.0f, kH / 2.0f).r);  // nearer is clearer
+    }
+  }
+  white->receiveFog = false;
+  Draw();
+  ExpectColor(At(kW / 2.0f, kH / 2.0f), Colors::White, 2.5f / 255, "a material that ignores fog");
+}
+
+TEST_F(GlRenderTest, RenderTextureCameraDrawsFirstAndItsPictureCanBeShown) {
+  auto target = std::make_shared<RenderTexture>(32, 32);
+  auto* blurCam = GameObject::Create("blur")->AddComponent<Camera>();
+  blurCam->targetTexture = target;
+  blurCam->clearFlags = CameraClearFlags::SolidColor;
+  blurCam->backgroundColor = {0, 0.6f, 0.2f, 1};
+  blurCam->depth = 50;  // still before the screen cameras: targets come first
+  Camera* cam = MakeCamera();
+  auto show = std::make_shared<Material>(Colors::White, Material::Shader::Unlit);
+  show->SetTexture("_RenTex", target);
+  MakeBox({0, 0, 5}, {2, 2, 0.1f}, show);
+  Draw();
+  std::vector<std::uint8_t> rt;
+  ASSERT_TRUE(renderer->ReadPixels(*target, rt));
+  EXPECT_EQ(rt.size(), 32u * 32u * 4u);
+  EXPECT_NEAR(rt[1], 153, 2);
+  ExpectColor(At(kW / 2.0f, kH / 2.0f), {0, 0.6f, 0.2f, 1}, 2.5f / 255, "the target shown on screen");
+  ExpectColor(At(2, 2), Colors::Black, 1.0f / 255, "screen background");
+  (void)cam;
+}
+
+TEST_F(GlRenderTest, TransparencyOverlaysAndViewports) {
+  Camera* cam = MakeCamera();
+  cam->rect = {0, 0, 0.5f, 1};  // the left half only
+  MakeBox({0, 0, 6}, {4, 4, 1}, std::make_shared<Material>(Colors::Red, Material::Shader::Unlit));
+  auto glass = std::make_shared<Material>(Color(1, 1, 1, 0.5f), Material::Shader::Unlit);
+  glass->transparent = true;
+  MakeBox({0, 0, 4}, {1, 1, 0.1f}, glass);
+  GameObject* uiGo = GameObject::Create("ui");
+  auto* ui = uiGo->AddComponent<Camera>();
+  ui->renderType = CameraRenderType::Overlay;
+  uiGo->layer = 5;
+  ui->cullingMask = 1 << 5;
+  cam->cullingMask = ~(1 << 5);
+  cam->AddToStack(ui);
+  ui->rect = cam->rect;
+  MeshRenderer* badge = MakeBox({0, 1, 8}, {0.5f, 0.5f, 0.5f},
+                                std::make_shared<Material>(Colors::Green, Material::Shader::Unlit));
+  badge->gameObject()->layer = 5;  // behind the red box, but the overlay clears depth first
+  Draw();
+  Vector3 c = cam->WorldToScreenPoint({0, 0, 3.9f});
+  EXPECT_NEAR(c.x, kW / 4.0f, 0.5f);
+  ExpectColor(At(c.x, c.y), {1, 0.5f, 0.5f, 1}, 3.0f / 255, "half-clear white over red");
+  ExpectColor(AtWorld(*ui, {0, 1, 7.75f}), Colors::Green, 2.5f / 255, "overlay camera's object");
+  ExpectColor(At(kW * 0.75f, kH / 2.0f), Colors::Black, 1.0f / 255, "outside the viewport");
+}
+
+TEST_F(GlRenderTest, ParticlesAndSkidMarksShow) {
+  Camera* cam = MakeCamera();
+  cam->transform().SetPosition({0, 3, 0});
+  cam->transform().LookAt({0, 0, 8});
+  auto ground = std::make_shared<Material>(Color(0.8f, 0.8f, 0.8f, 1), Material::Shader::Unlit);
+  GameObject* g = GameObject::Create("ground");
+  auto* gr = g->AddComponent<MeshRenderer>();
+  gr->mesh = MeshBuilder::Plane({40, 40});
+  gr->SetMaterial(ground);
+  auto* skids = GameObject::Create("skids")->AddComponent<SkidMarks>();
+  skids->markWidth = 1.0f;
+  int last = -1;
+  for (float z = 6; z <= 10; z += 0.5f) last = skids->AddSkidMark({-1.5f, 0, z}, Vec3::up, 1.0f, last);
+  auto* fx = GameObject::Create("fx")->AddComponent<ParticleSystem>();
+  fx->transform().SetPosition({1.5f, 1, 8});
+  fx->shape = ParticleShape::Point;
+  fx->startSpeed = 0;
+  fx->startSize = 1.0f;
+  fx->startColor = {1, 0.9f, 0.2f, 1};
+  fx->emission.enabled = false;
+  fx->Emit(3);
+  Draw();
+  Color mark = AtWorld(*cam, {-1.5f, 0, 8});
+  EXPECT_LT(mark.r, 0.3f) << "skid marks darken the road";
+  Color road = AtWorld(*cam, {-4, 0, 8});
+  EXPECT_NEAR(road.r, 0.8f, 2.5f / 255);
+  Color spot = AtWorld(*cam, {1.5f, 1, 8});
+  EXPECT_GT(spot.r, 0.9f);
+  EXPECT_LT(spot.b, 0.6f) << "a yellow particle over the grey road";
+  EXPECT_EQ(renderer->stats().drawCalls, 3);
+}
+
+}  // namespace
+}  // namespace hl
