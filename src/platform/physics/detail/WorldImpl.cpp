@@ -423,11 +423,14 @@ void WorldImpl::RebuildCompound(Rigidbody& rb) {
   else if (totalVolume > 0.0f) com = weighted / totalVolume;
   else if (!children.empty()) com = plain / static_cast<float>(children.size());
 
+  s.direct = children.size() == 1 && glm::length(children[0].center - com) < 1e-6f &&
+             Quat::Angle(children[0].rotation, Quat::identity) < 1e-3f;
+  o.setCollisionShape(s.direct ? s.members[0]->state->built.shape.get() : static_cast<btCollisionShape*>(&cs));
   Vector3 inertia(0.0f);
   for (std::size_t i = 0; i < children.size(); ++i) {
     const Child& ch = children[i];
     btCollisionShape* shape = s.members[i]->state->built.shape.get();
-    cs.addChildShape(ToBt(ch.center - com, ch.rotation), shape);
+    if (!s.direct) cs.addChildShape(ToBt(ch.center - com, ch.rotation), shape);
     float share = totalVolume > 0.0f ? ch.volume / totalVolume : 1.0f / static_cast<float>(children.size());
     inertia += ChildInertia(*shape, rb.mass() * share, ch.rotation, ch.center - com);
   }

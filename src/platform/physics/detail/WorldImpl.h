@@ -60,6 +60,9 @@ struct BodyState {
   Record* record = nullptr;
   std::unique_ptr<btCompoundShape> compound;
   std::vector<Collider*> members;
+  // One collider centred on the body's centre of mass: the body uses its shape directly, which spares
+  // the compound's extra collision pass (and the allocations Bullet makes whenever a compound pair forms).
+  bool direct = false;
   Vector3 centerOfMass{0.0f};
   Vector3 userCenterOfMass{0.0f};
   bool centerOfMassSet = false;
@@ -134,8 +137,8 @@ class WorldImpl {
 
   void PushStatic(Record& r);
   void PushFollower(Record& r);
-  void SyncBodyPose(Rigidbody& rb, bool applyMoves);
-  void CheckMembers(Rigidbody& rb);
+  void SyncBodyPose(Rigidbody& rb, const Matrix4& world, bool applyMoves);
+  void CheckMembers(Rigidbody& rb, const Matrix4& bodyWorld);
   void Integrate(Rigidbody& rb, float dt);
   void WriteBack(Rigidbody& rb);
 

@@ -30,8 +30,10 @@ struct QueryFilter {
   // Whole objects are let through when a compound may hold an acceptable member.
   bool AcceptsRecord(const Record* r) const {
     if (!r) return false;
-    if (r->kind == RecordKind::Body) return !r->body->members.empty();
-    return Accepts(r->collider);
+    if (r->kind != RecordKind::Body) return Accepts(r->collider);
+    for (const Collider* c : r->body->members)
+      if (Accepts(c)) return true;
+    return false;
   }
 };
 
@@ -142,11 +144,14 @@ Bounds WorldImpl::ColliderBounds(const Collider& c) const {
     const auto& members = s.attached->state->members;
     auto it = std::find(members.begin(), members.end(), &c);
     int index = static_cast<int>(it - members.begin());
-    if (index >= cs.getNumChildShapes()) {
+    if (s.attached->state->direct) {
+      t = o.getWorldTransform();
+    } else if (index >= cs.getNumChildShapes()) {
       b.center = c.transform().position();
       return b;
+    } else {
+      t = o.getWorldTransform() * cs.getChildTransform(index);
     }
-    t = o.getWorldTransform() * cs.getChildTransform(index);
   } else {
     t = s.home->object->getWorldTransform();
   }

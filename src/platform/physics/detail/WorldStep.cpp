@@ -80,18 +80,32 @@ void WorldImpl::PushFollower(Record& r) {
   r.object->setWorldTransform(ShapeTransform(pos, rot, s.built.offset));
 }
 
-void WorldImpl::CheckMembers(Rigidbody& rb) {
+void WorldImpl::CheckMembers(Rigidbody& rb, const Matrix4& bodyWorld) {
   BodyState& s = *rb.state;
   if (s.members.empty()) return;
-  Pose bp = Decompose(rb.transform().localToWorldMatrix());
-  Matrix4 toBody = InverseRigid(bp.position, bp.rotation);
+  const Transform* bodyTransform = &rb.transform();
   bool moved = false;
+  bool haveInverse = false;
+  Matrix4 toBody(1.0f);
   for (std::size_t i = 0; i < s.members.size(); ++i) {
     Collider& m = *s.members[i];
-    Matrix4 rel = toBody * m.transform().localToWorldMatrix();
+    Matrix4 rel(1.0f);
+    if (&m.transform() == bodyTransform) {
+      // On the body's own object only the scale can change.
+      rel[0][0] = glm::length(Vector3(bodyWorld[0]));
+      rel[1][1] = glm::length(Vector3(bodyWorld[1]));
+      rel[2][2] = glm::length(Vector3(bodyWorld[2]));
+    } else {
+      if (!haveInverse) {
+        Pose bp = Decompose(bodyWorld);
+        toBody = InverseRigid(bp.position, bp.rotation);
+        haveInverse = true;
+      }
+      rel = toBody * m.transform().localToWorldMatrix();
+    }
     if (NearlyEqual(rel, m.state->relative)) continue;
     Pose cp = Decompose(rel);
-    if (!SameScale(cp.scale, m.state->builtScale)) {
+    if (s.direct || !SameScale(cp.scale, m.state->builtScale)) {
       RebuildCompound(rb);
       return;
     }
@@ -103,11 +117,10 @@ void WorldImpl::CheckMembers(Rigidbody& rb) {
   if (moved) dynamics->updateSingleAabb(s.record->object.get());
 }
 
-void WorldImpl::SyncBodyPose(Rigidbody& rb, bool applyMoves) {
+void WorldImpl::SyncBodyPose(Rigidbody& rb, const Matrix4& m, bool applyMoves) {
   BodyState& s = *rb.state;
   Record& r = *s.record;
   btRigidBody& o = *r.object;
-  Matrix4 m = rb.transform().localToWorldMatrix();
   bool teleported = !(m == r.lastMatrix);
   bool moves = applyMoves && (s.hasMovePosition || s.hasMoveRotation);
   s.movedThisStep = false;
@@ -186,8 +199,9 @@ void WorldImpl::Step(float dt) {
   if (!(dt > 0.0f)) return;
   for (Record* r : statics) PushStatic(*r);
   for (Rigidbody* rb : bodies) {
-    CheckMembers(*rb);
-    SyncBodyPose(*rb, true);
+    Matrix4 m = rb->transform().localToWorldMatrix();
+    CheckMembers(*rb, m);
+    SyncBodyPose(*rb, m, true);
     Integrate(*rb, dt);
   }
   for (Record* r : followers) PushFollower(*r);
@@ -204,8 +218,9 @@ void WorldImpl::Step(float dt) {
 void WorldImpl::SyncTransforms() {
   for (Record* r : statics) PushStatic(*r);
   for (Rigidbody* rb : bodies) {
-    CheckMembers(*rb);
-    SyncBodyPose(*rb, false);
+    Matrix4 m = rb->transform().localToWorldMatrix();
+    CheckMembers(*rb, m);
+    SyncBodyPose(*rb, m, false);
     dynamics->updateSingleAabb(rb->state->record->object.get());
   }
   for (Record* r : followers) {
