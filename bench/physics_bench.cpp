@@ -3,9 +3,9 @@
 // under 0.1 ms a step and under 1.5x bare Bullet) and as the same world in bare Bullet. Also reports heap
 // allocations per step once the scene is built (goal: none): `allocs_per_step` counts operator new,
 // `bullet_allocs_per_step` Bullet's own aligned allocator.
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
 #include <atomic>
 #include <cmath>
@@ -175,10 +175,9 @@ struct BareScene {
     BuildGround(v, idx);
     for (const Vector3& p : v) vertices.insert(vertices.end(), {p.x, p.y, p.z});
     indices.assign(idx.begin(), idx.end());
-    mesh = std::make_unique<btTriangleIndexVertexArray>(static_cast<int>(indices.size() / 3), indices.data(),
-                                                        3 * static_cast<int>(sizeof(int)),
-                                                        static_cast<int>(v.size()), vertices.data(),
-                                                        3 * static_cast<int>(sizeof(btScalar)));
+    mesh = std::make_unique<btTriangleIndexVertexArray>(
+        static_cast<int>(indices.size() / 3), indices.data(), 3 * static_cast<int>(sizeof(int)),
+        static_cast<int>(v.size()), vertices.data(), 3 * static_cast<int>(sizeof(btScalar)));
     groundShape = std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true, true);
     btGenerateInternalEdgeInfo(groundShape.get(), &edgeInfo);
     gContactAddedCallback = &AdjustEdges;
@@ -221,7 +220,8 @@ struct BareScene {
       btVector3 v = car->getLinearVelocity();
       float a = HoverAcceleration(ray.hasHit(), ray.m_closestHitFraction * kRayLength, v.y());
       car->applyCentralForce(btVector3(0, a * 1200.0f, 0));
-      if (float dv = TurnAround(from.z(), v.z()); dv != 0.0f) car->applyCentralImpulse(btVector3(0, 0, dv * 1200.0f));
+      if (float dv = TurnAround(from.z(), v.z()); dv != 0.0f)
+        car->applyCentralImpulse(btVector3(0, 0, dv * 1200.0f));
     }
     world.stepSimulation(kStep, 0, kStep);
   }

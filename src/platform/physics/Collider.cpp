@@ -24,7 +24,8 @@ Collider::~Collider() {
 void Collider::OnEnable() {
   auto* w = World();
   if (!w) {
-    Debug::LogWarning("Collider on '", gameObject()->name, "': no PhysicsWorld in the engine; it will not collide");
+    Debug::LogWarning("Collider on '", gameObject()->name,
+                      "': no PhysicsWorld in the engine; it will not collide");
     return;
   }
   w->AddCollider(*this);

@@ -16,7 +16,8 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<std::uint3
   }
   if (problem) {
     Debug::LogError("MeshCollider on '", gameObject() ? gameObject()->name : std::string("?"), "': ", problem,
-                    " (", vertices.size(), " vertices, ", indices.size(), " indices); the mesh is left empty");
+                    " (", vertices.size(), " vertices, ", indices.size(),
+                    " indices); the mesh is left empty");
     vertices.clear();
     indices.clear();
   }

@@ -12,7 +12,8 @@ PhysicsWorld* World(const char* what) {
   static bool reported = false;
   if (!w && !reported) {
     reported = true;
-    Debug::LogError("Physics::", what, ": no PhysicsWorld in the engine (add one with AddSystem<PhysicsWorld>())");
+    Debug::LogError("Physics::", what,
+                    ": no PhysicsWorld in the engine (add one with AddSystem<PhysicsWorld>())");
   }
   return w;
 }

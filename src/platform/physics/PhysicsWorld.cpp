@@ -16,9 +16,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld* PhysicsWorld::Current() { return gWorld; }
 
-void PhysicsWorld::FixedStep(float dt) {
-  world->Step(dt);
-}
+void PhysicsWorld::FixedStep(float dt) { world->Step(dt); }
 
 Vector3 PhysicsWorld::gravity() const { return world->gravity; }
 void PhysicsWorld::SetGravity(const Vector3& g) { world->gravity = g; }

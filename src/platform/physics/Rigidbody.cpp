@@ -28,7 +28,8 @@ Rigidbody::~Rigidbody() {
 void Rigidbody::OnEnable() {
   auto* w = World();
   if (!w) {
-    Debug::LogWarning("Rigidbody on '", gameObject()->name, "': no PhysicsWorld in the engine; it will not move");
+    Debug::LogWarning("Rigidbody on '", gameObject()->name,
+                      "': no PhysicsWorld in the engine; it will not move");
     return;
   }
   w->AddBody(*this);
@@ -94,13 +95,17 @@ Vector3 Rigidbody::position() const { return physics_detail::WorldImpl::BodyObje
 Quaternion Rigidbody::rotation() const { return physics_detail::WorldImpl::BodyObjectPose(*this).rotation; }
 
 void Rigidbody::SetPosition(const Vector3& p) {
-  if (auto* w = World()) w->PlaceBody(*this, p, rotation(), false);
-  else transform().SetPosition(p);
+  if (auto* w = World())
+    w->PlaceBody(*this, p, rotation(), false);
+  else
+    transform().SetPosition(p);
 }
 
 void Rigidbody::SetRotation(const Quaternion& q) {
-  if (auto* w = World()) w->PlaceBody(*this, position(), q, false);
-  else transform().SetRotation(q);
+  if (auto* w = World())
+    w->PlaceBody(*this, position(), q, false);
+  else
+    transform().SetRotation(q);
 }
 
 void Rigidbody::MovePosition(const Vector3& p) {
@@ -138,10 +143,18 @@ Vector3 Rigidbody::worldCenterOfMass() const {
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
   physics_detail::BodyState& s = *state;
   switch (mode) {
-    case ForceMode::Force: s.force += force; break;
-    case ForceMode::Acceleration: s.acceleration += force; break;
-    case ForceMode::Impulse: s.impulse += force; break;
-    case ForceMode::VelocityChange: s.velocityChange += force; break;
+    case ForceMode::Force:
+      s.force += force;
+      break;
+    case ForceMode::Acceleration:
+      s.acceleration += force;
+      break;
+    case ForceMode::Impulse:
+      s.impulse += force;
+      break;
+    case ForceMode::VelocityChange:
+      s.velocityChange += force;
+      break;
   }
   s.driven = true;
 }
@@ -153,10 +166,18 @@ void Rigidbody::AddRelativeForce(const Vector3& localForce, ForceMode mode) {
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
   physics_detail::BodyState& s = *state;
   switch (mode) {
-    case ForceMode::Force: s.torque += torque; break;
-    case ForceMode::Acceleration: s.angularAcceleration += torque; break;
-    case ForceMode::Impulse: s.angularImpulse += torque; break;
-    case ForceMode::VelocityChange: s.angularVelocityChange += torque; break;
+    case ForceMode::Force:
+      s.torque += torque;
+      break;
+    case ForceMode::Acceleration:
+      s.angularAcceleration += torque;
+      break;
+    case ForceMode::Impulse:
+      s.angularImpulse += torque;
+      break;
+    case ForceMode::VelocityChange:
+      s.angularVelocityChange += torque;
+      break;
   }
   s.driven = true;
 }

@@ -23,10 +23,14 @@ TEST_F(MeshColliderTest, BoxComesToRestOnTheGround) {
 TEST_F(MeshColliderTest, FastSlideAcrossSeamsStaysOnTheGround) {
   for (bool groundFirst : {true, false}) {
     GameObject* ground = nullptr;
-    if (groundFirst) ground = Ground(60, 1.0f, [](float, float) { return 0.0f; }, "ground");
+    if (groundFirst)
+      ground = Ground(
+          60, 1.0f, [](float, float) { return 0.0f; }, "ground");
     GameObject* box = Box("slider", {-25, 0.5f, 0.25f}, {1, 1, 1});
     Rigidbody* rb = Body(box, 50.0f);
-    if (!groundFirst) ground = Ground(60, 1.0f, [](float, float) { return 0.0f; }, "ground");
+    if (!groundFirst)
+      ground = Ground(
+          60, 1.0f, [](float, float) { return 0.0f; }, "ground");
     box->GetComponent<BoxCollider>()->SetFriction(0.0f);
     ground->GetComponent<MeshCollider>()->SetFriction(0.0f);
     Step(5);

@@ -45,10 +45,13 @@ class PhysicsTest : public EngineTest {
 
   void Step(int n = 1) { Frames(n); }
 
-  GameObject* Box(const std::string& name, const Vector3& pos, const Vector3& size, Transform* parent = nullptr) {
+  GameObject* Box(const std::string& name, const Vector3& pos, const Vector3& size,
+                  Transform* parent = nullptr) {
     GameObject* go = GameObject::Create(name, parent);
-    if (parent) go->transform().SetLocalPosition(pos);
-    else go->transform().SetPosition(pos);
+    if (parent)
+      go->transform().SetLocalPosition(pos);
+    else
+      go->transform().SetPosition(pos);
     go->AddComponentWith<BoxCollider>([&](BoxCollider& b) { b.SetSize(size); });
     return go;
   }
@@ -77,7 +80,8 @@ class PhysicsTest : public EngineTest {
     for (int z = 0; z < cells; ++z)
       for (int x = 0; x < cells; ++x) {
         // Anticlockwise seen from above, so the faces point up.
-        idx.insert(idx.end(), {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x + 1, z)});
+        idx.insert(idx.end(),
+                   {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x + 1, z)});
       }
     GameObject* go = GameObject::Create(name);
     go->AddComponentWith<MeshCollider>([&](MeshCollider& m) { m.SetMesh(std::move(v), std::move(idx)); });

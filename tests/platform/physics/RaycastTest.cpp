@@ -57,7 +57,8 @@ TEST_F(RaycastTest, LayerMaskPicksWhatTheRaySees) {
   EXPECT_EQ(hit.transform, &car->transform());
 
   world.SetQueriesHitTriggers(false);
-  ASSERT_TRUE(Physics::Raycast({0, 10, 0}, Vec3::down, hit, 100.0f, LayerMask::GetMask({"Ground", "Default"})));
+  ASSERT_TRUE(
+      Physics::Raycast({0, 10, 0}, Vec3::down, hit, 100.0f, LayerMask::GetMask({"Ground", "Default"})));
   EXPECT_EQ(hit.collider->gameObject(), ground);
   EXPECT_TRUE(Physics::Raycast({0, 10, 0}, Vec3::down, 100.0f, LayerMask::GetMask({"Default"}), nullptr,
                                QueryTriggerInteraction::Collide));

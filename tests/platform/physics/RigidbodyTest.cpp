@@ -45,7 +45,8 @@ TEST_F(RigidbodyTest, ForceModesChangeVelocityAsDocumented) {
     Step(1);
     rb->AddForce({10, 0, 0}, c.mode);
     Step(1);
-    EXPECT_NEAR(rb->velocity().x, c.expectedDv, 1e-5f) << "mode " << static_cast<int>(c.mode) << " mass " << c.mass;
+    EXPECT_NEAR(rb->velocity().x, c.expectedDv, 1e-5f)
+        << "mode " << static_cast<int>(c.mode) << " mass " << c.mass;
     Step(1);  // one push only
     EXPECT_NEAR(rb->velocity().x, c.expectedDv, 1e-5f);
   }
@@ -152,7 +153,8 @@ TEST_F(RigidbodyTest, ChildCollidersMakeOneBodyWithItsCentreOfMass) {
   rb->AddForceAtPosition({0, 0, 100}, {0, 0, 0}, ForceMode::Impulse);
   Step(1);
   EXPECT_NEAR(rb->velocity().z, 1.0f, 1e-4f);
-  EXPECT_NEAR(glm::length(rb->angularVelocity()), 0.0f, 1e-5f) << "a push through the centre does not turn it";
+  EXPECT_NEAR(glm::length(rb->angularVelocity()), 0.0f, 1e-5f)
+      << "a push through the centre does not turn it";
   rb->AddForceAtPosition({0, 100, 0}, {0, 0, 2}, ForceMode::Impulse);
   Step(1);
   EXPECT_LT(rb->angularVelocity().x, -0.01f) << "a push at the nose pitches it";

@@ -17,7 +17,9 @@ class TriggerTest : public PhysicsTest {
     rb->SetVelocity({10, 0, 0});
     return rb;
   }
-  int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
+  int Count(const std::string& entry) const {
+    return static_cast<int>(std::count(log.begin(), log.end(), entry));
+  }
 };
 
 TEST_F(TriggerTest, EnterStayExitInOrderOnBothObjects) {
@@ -128,7 +130,8 @@ TEST_F(TriggerTest, DestroyingAnObjectMidOverlapIsSafe) {
   Destroy(car);
   std::vector<std::string> before = log;
   Step(1);  // the frame that destroys it runs a step first: nothing reaches the doomed object
-  for (std::size_t i = before.size(); i < log.size(); ++i) EXPECT_EQ(log[i].rfind("car.", 0), std::string::npos) << log[i];
+  for (std::size_t i = before.size(); i < log.size(); ++i)
+    EXPECT_EQ(log[i].rfind("car.", 0), std::string::npos) << log[i];
   (void)carLog;
   std::size_t mark = log.size();
   Step(10);

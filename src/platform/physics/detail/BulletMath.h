@@ -25,7 +25,8 @@ inline Pose Decompose(const Matrix4& m) {
   p.position = Vector3(m[3]);
   Vector3 c0(m[0]), c1(m[1]), c2(m[2]);
   p.scale = Vector3(glm::length(c0), glm::length(c1), glm::length(c2));
-  glm::mat3 r(p.scale.x > 0 ? c0 / p.scale.x : Vector3(1, 0, 0), p.scale.y > 0 ? c1 / p.scale.y : Vector3(0, 1, 0),
+  glm::mat3 r(p.scale.x > 0 ? c0 / p.scale.x : Vector3(1, 0, 0),
+              p.scale.y > 0 ? c1 / p.scale.y : Vector3(0, 1, 0),
               p.scale.z > 0 ? c2 / p.scale.z : Vector3(0, 0, 1));
   p.rotation = glm::normalize(glm::quat_cast(r));
   return p;

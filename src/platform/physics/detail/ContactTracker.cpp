@@ -68,7 +68,8 @@ void ContactTracker::Gather(btDispatcher& dispatcher) {
   Diff();
 }
 
-void ContactTracker::AddManifoldTouch(const Record& r0, const Record& r1, const void* manifold, std::uint32_t seq) {
+void ContactTracker::AddManifoldTouch(const Record& r0, const Record& r1, const void* manifold,
+                                      std::uint32_t seq) {
   const auto& m = *static_cast<const btPersistentManifold*>(manifold);
   bool trigger = r0.IsTrigger() || r1.IsTrigger();
   if (!trigger && !r0.IsDynamicBody() && !r1.IsDynamicBody()) return;
@@ -100,9 +101,8 @@ void ContactTracker::AddManifoldTouch(const Record& r0, const Record& r1, const 
 }
 
 void ContactTracker::MergeTouches() {
-  std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) {
-    return x.key != y.key ? x.key < y.key : x.seq < y.seq;
-  });
+  std::sort(touches.begin(), touches.end(),
+            [](const Touch& x, const Touch& y) { return x.key != y.key ? x.key < y.key : x.seq < y.seq; });
   std::size_t out = 0;
   for (std::size_t i = 0; i < touches.size(); ++i) {
     if (out > 0 && touches[out - 1].key == touches[i].key) {
@@ -198,15 +198,20 @@ void ContactTracker::Deliver() {
 }
 
 void ContactTracker::DeliverOne(const Event& e) {
-  if (e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionExit) DeliverCollision(e);
-  else DeliverTrigger(e);
+  if (e.kind == EventKind::CollisionEnter || e.kind == EventKind::CollisionExit)
+    DeliverCollision(e);
+  else
+    DeliverTrigger(e);
 }
 
 void ContactTracker::DeliverTrigger(const Event& e) {
   auto send = [&e](GameObject& to, Collider& other) {
-    if (e.kind == EventKind::TriggerEnter) to.SendTriggerEnter(other);
-    else if (e.kind == EventKind::TriggerStay) to.SendTriggerStay(other);
-    else to.SendTriggerExit(other);
+    if (e.kind == EventKind::TriggerEnter)
+      to.SendTriggerEnter(other);
+    else if (e.kind == EventKind::TriggerStay)
+      to.SendTriggerStay(other);
+    else
+      to.SendTriggerExit(other);
   };
   Collider* a = e.pair.a.collider.Get();
   Collider* b = e.pair.b.collider.Get();
@@ -242,8 +247,10 @@ void ContactTracker::DeliverCollision(const Event& e) {
     c.contacts[i].otherCollider = b;
   }
   ForEachReceiver(*a, e.pair.a.body.Get(), [&](GameObject& to) {
-    if (enter) to.SendCollisionEnter(c);
-    else to.SendCollisionExit(c);
+    if (enter)
+      to.SendCollisionEnter(c);
+    else
+      to.SendCollisionExit(c);
   });
   a = e.pair.a.collider.Get();
   b = e.pair.b.collider.Get();
@@ -256,8 +263,10 @@ void ContactTracker::DeliverCollision(const Event& e) {
     c.contacts[i].otherCollider = a;
   }
   ForEachReceiver(*b, e.pair.b.body.Get(), [&](GameObject& to) {
-    if (enter) to.SendCollisionEnter(c);
-    else to.SendCollisionExit(c);
+    if (enter)
+      to.SendCollisionEnter(c);
+    else
+      to.SendCollisionExit(c);
   });
 }
 

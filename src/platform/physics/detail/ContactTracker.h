@@ -35,7 +35,13 @@ class ContactTracker {
   int TrackedPairCount() const { return static_cast<int>(previous.size()); }
 
  private:
-  enum class EventKind : std::uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
+  enum class EventKind : std::uint8_t {
+    TriggerEnter,
+    TriggerStay,
+    TriggerExit,
+    CollisionEnter,
+    CollisionExit
+  };
   struct Side {
     Ref<Collider> collider;
     Ref<Rigidbody> body;

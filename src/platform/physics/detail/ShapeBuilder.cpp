@@ -50,9 +50,12 @@ BuiltShape BuildCapsule(const ColliderShapeDesc& d, const Vector3& scale) {
   float r = std::max(std::fabs(d.radius) * across, kMinExtent);
   float total = std::fabs(d.height) * s[axis];
   float cylinder = std::max(total - 2.0f * r, 0.0f);
-  if (axis == 0) out.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
-  else if (axis == 1) out.shape = std::make_unique<btCapsuleShape>(r, cylinder);
-  else out.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+  if (axis == 0)
+    out.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+  else if (axis == 1)
+    out.shape = std::make_unique<btCapsuleShape>(r, cylinder);
+  else
+    out.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
   out.volume = Mathf::PI * r * r * cylinder + 4.0f / 3.0f * Mathf::PI * r * r * r;
   out.offset = d.center * scale;
   return out;

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/physics/detail/BulletMath.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/detail/BulletMath.h"
 
 class btTriangleIndexVertexArray;
 struct btTriangleInfoMap;

@@ -66,10 +66,10 @@ WorldImpl::WorldImpl() {
   dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-  dynamics =
-      std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+  dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                       config.get());
   dynamics->setGravity(btVector3(0, 0, 0));  // gravity is applied per body, with the forces
-  dynamics->setForceUpdateAllAabbs(false);    // static objects are updated when they move
+  dynamics->setForceUpdateAllAabbs(false);   // static objects are updated when they move
   filter = std::make_unique<PairFilter>();
   filter->world = this;
   dynamics->getPairCache()->setOverlapFilterCallback(filter.get());
@@ -249,7 +249,8 @@ void WorldImpl::CreateColliderRecord(Collider& c, Rigidbody* attached) {
   if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   if (s.built.isMesh) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
   r->isMesh = s.built.isMesh;
-  if (attached) flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
+  if (attached)
+    flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
   o.setCollisionFlags(flags);
   if (attached) o.forceActivationState(DISABLE_DEACTIVATION);
   o.setUserPointer(r);
@@ -370,7 +371,8 @@ void WorldImpl::ApplyBodyMode(Rigidbody& rb) {
 namespace {
 // Diagonal of a child's inertia about the compound's centre: rotated into the body frame, then moved out
 // to the child's offset. Products of inertia are left out.
-Vector3 ChildInertia(const btCollisionShape& shape, float mass, const Quaternion& rot, const Vector3& offset) {
+Vector3 ChildInertia(const btCollisionShape& shape, float mass, const Quaternion& rot,
+                     const Vector3& offset) {
   btVector3 li;
   shape.calculateLocalInertia(mass, li);
   glm::mat3 r = glm::mat3_cast(rot);
@@ -419,13 +421,17 @@ void WorldImpl::RebuildCompound(Rigidbody& rb) {
     plain += center;
   }
   Vector3 com(0.0f);
-  if (s.centerOfMassSet) com = s.userCenterOfMass;
-  else if (totalVolume > 0.0f) com = weighted / totalVolume;
-  else if (!children.empty()) com = plain / static_cast<float>(children.size());
+  if (s.centerOfMassSet)
+    com = s.userCenterOfMass;
+  else if (totalVolume > 0.0f)
+    com = weighted / totalVolume;
+  else if (!children.empty())
+    com = plain / static_cast<float>(children.size());
 
   s.direct = children.size() == 1 && glm::length(children[0].center - com) < 1e-6f &&
              Quat::Angle(children[0].rotation, Quat::identity) < 1e-3f;
-  o.setCollisionShape(s.direct ? s.members[0]->state->built.shape.get() : static_cast<btCollisionShape*>(&cs));
+  o.setCollisionShape(s.direct ? s.members[0]->state->built.shape.get()
+                               : static_cast<btCollisionShape*>(&cs));
   Vector3 inertia(0.0f);
   for (std::size_t i = 0; i < children.size(); ++i) {
     const Child& ch = children[i];
@@ -445,8 +451,10 @@ void WorldImpl::RebuildCompound(Rigidbody& rb) {
   }
   ApplyBodyMode(rb);
   btTransform comT = ToBt(object.position + object.rotation * com, object.rotation);
-  if (rb.isKinematic()) o.setWorldTransform(comT);
-  else o.setCenterOfMassTransform(comT);
+  if (rb.isKinematic())
+    o.setWorldTransform(comT);
+  else
+    o.setCenterOfMassTransform(comT);
   o.setInterpolationWorldTransform(comT);
   if (o.getBroadphaseHandle()) {
     dynamics->updateSingleAabb(&o);
@@ -468,7 +476,8 @@ Pose WorldImpl::BodyObjectPose(const Rigidbody& rb) {
   return p;
 }
 
-void WorldImpl::PlaceBody(Rigidbody& rb, const Vector3& position, const Quaternion& rotation, bool keepMotion) {
+void WorldImpl::PlaceBody(Rigidbody& rb, const Vector3& position, const Quaternion& rotation,
+                          bool keepMotion) {
   BodyState& s = *rb.state;
   Quaternion q = glm::normalize(rotation);
   rb.transform().SetPositionAndRotation(position, q);

@@ -52,8 +52,8 @@ struct ColliderState {
   Record* home = nullptr;         // its own record, or the body record whose compound it is part of
   Rigidbody* attached = nullptr;  // the body above it, if any
   bool registered = false;
-  bool member = false;            // a child of a body's compound
-  Matrix4 relative{1.0f};         // member: its world matrix in the body's unscaled frame, when last built
+  bool member = false;     // a child of a body's compound
+  Matrix4 relative{1.0f};  // member: its world matrix in the body's unscaled frame, when last built
 };
 
 struct BodyState {

@@ -51,15 +51,17 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& hit, bool normalInWorldSpace) override {
     const Record* r = RecordOf(hit.m_collisionObject);
-    int child = (r->kind == RecordKind::Body && hit.m_localShapeInfo) ? hit.m_localShapeInfo->m_triangleIndex : 0;
+    int child =
+        (r->kind == RecordKind::Body && hit.m_localShapeInfo) ? hit.m_localShapeInfo->m_triangleIndex : 0;
     Collider* c = r->ColliderAt(child);
     if (!filter.Accepts(c)) return m_closestHitFraction;
     // A ray that starts inside a solid convex shape does not report that shape.
     if (hit.m_hitFraction <= 0.0f && !r->isMesh) return m_closestHitFraction;
     m_closestHitFraction = hit.m_hitFraction;
     m_collisionObject = hit.m_collisionObject;
-    normal = normalInWorldSpace ? hit.m_hitNormalLocal
-                                : hit.m_collisionObject->getWorldTransform().getBasis() * hit.m_hitNormalLocal;
+    normal = normalInWorldSpace
+                 ? hit.m_hitNormalLocal
+                 : hit.m_collisionObject->getWorldTransform().getBasis() * hit.m_hitNormalLocal;
     collider = c;
     record = r;
     return hit.m_hitFraction;
@@ -122,8 +124,9 @@ int WorldImpl::OverlapSphere(const Vector3& center, float radius, int layerMask,
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
   OverlapCallback cb;
-  cb.filter = QueryFilter{layerMask, triggers == QueryTriggerInteraction::Collide ||
-                                         (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers)};
+  cb.filter =
+      QueryFilter{layerMask, triggers == QueryTriggerInteraction::Collide ||
+                                 (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers)};
   cb.probe = &probe;
   cb.out = &out;
   dynamics->contactTest(&probe, cb);

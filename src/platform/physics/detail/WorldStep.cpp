@@ -161,7 +161,8 @@ void WorldImpl::Integrate(Rigidbody& rb, float dt) {
 
       const btMatrix3x3& invI = o.getInvInertiaTensorWorld();
       Vector3 alpha = s.angularAcceleration + Times(invI, s.torque);
-      Vector3 w = FromBt(o.getAngularVelocity()) + alpha * dt + s.angularVelocityChange + Times(invI, s.angularImpulse);
+      Vector3 w = FromBt(o.getAngularVelocity()) + alpha * dt + s.angularVelocityChange +
+                  Times(invI, s.angularImpulse);
       w *= DragFactor(rb.angularDrag, dt);
       float speed = glm::length(w);
       float limit = std::max(rb.maxAngularVelocity, 0.0f);
