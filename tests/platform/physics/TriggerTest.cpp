@@ -141,6 +141,25 @@ TEST_F(TriggerTest, DestroyingAnObjectMidOverlapIsSafe) {
   EXPECT_GT(Count("zone.TriggerStay(other)"), 5) << "the rest goes on";
 }
 
+TEST_F(TriggerTest, KinematicTriggerMovedByHandFindsStaticColliders) {
+  Listen(Box("crate", {5, 0, 0}, {1, 1, 1}));
+  GameObject* scanner = Box("scanner", {0, 0, 0}, {1, 1, 1});
+  scanner->GetComponent<Collider>()->SetIsTrigger(true);
+  scanner->transform().SetLocalScale({2, 2, 2});  // a 2 m trigger
+  Listen(scanner);
+  Rigidbody* rb = Body(scanner);
+  rb->SetIsKinematic(true);
+  for (int i = 1; i <= 15; ++i) {
+    rb->MovePosition({0.25f * i, 0, 0});
+    Step(1);
+  }
+  // At x = 3.75 the 2 m trigger reaches 4.75, past the crate's face at 4.5.
+  EXPECT_EQ(Count("scanner.TriggerEnter(crate)"), 1);
+  EXPECT_EQ(Count("crate.TriggerEnter(scanner)"), 1);
+  EXPECT_NEAR(scanner->GetComponent<Collider>()->bounds().extents.x, 1.0f, 1e-4f);
+  EXPECT_NEAR(scanner->GetComponent<Collider>()->bounds().center.x, 3.75f, 1e-4f);
+}
+
 TEST_F(TriggerTest, IgnoredLayersDoNotTrigger) {
   world.IgnoreLayerCollision(8, 9);
   GameObject* zone = Zone();
