@@ -11,6 +11,8 @@
 #include "platform/assets/AssetSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/NullRenderer.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/AnimatorSystem.h"
 #include "platform/ui/UIEventSystem.h"
@@ -75,7 +77,8 @@ bool GameApp::Boot() {
 }
 
 // The order of the systems is the order of their work inside each phase of a frame: input first, then
-// scene changes and finished asset loads, then SDK callbacks, then sound.
+// scene changes and finished asset loads, then SDK callbacks, then sound; physics steps in the fixed
+// phase, tweens and animators animate, and the renderer draws last.
 void GameApp::BuildSystems() {
   engine->AddSystem<InputSystem>();
   engine->AddSystem<UIEventSystem>();
@@ -83,8 +86,10 @@ void GameApp::BuildSystems() {
   engine->AddSystem<AssetSystem>();
   engine->AddSystem<SdkDispatcher>();
   engine->AddSystem<AudioSystem>();
+  engine->AddSystem<PhysicsWorld>();
   engine->AddSystem<TweenSystem>();
   engine->AddSystem<AnimatorSystem>();
+  engine->AddSystem<NullRenderer>();
 }
 
 int GameApp::RunHeadless() {
