@@ -19,7 +19,7 @@ class DynamicBehaviour : public Component {
   std::vector<Vector3> pathVec;      // run time: local positions of DPath
   std::vector<Vector3> rotationVec;  // run time: local Euler angles of DPath
   float rotationtime = 0.0f;
-  float speed = 0.0f;                // seconds per pass
+  float speed = 0.0f;  // seconds per pass
   PathType pathType = PathType::Linear;
   PathMode pathMode = PathMode::Full3D;
   Ease ease = Ease::Linear;

@@ -84,7 +84,8 @@ class GameManager : public Component {
   Color Noscolor1 = Colors::White;  // nitro gauge colour for a single burn
   Color Noscolor2 = Colors::White;  // and for a double burn
   InventoryQV* inventory = nullptr;
-  std::vector<AssetReference> Cars;  // same order as the garage's car list; PlayerData::SelectedCar indexes it
+  std::vector<AssetReference>
+      Cars;  // same order as the garage's car list; PlayerData::SelectedCar indexes it
   AssetReference EnvironmentReference;
   Sky Skybox_Stunt;
   bool RainIncluded = false;
@@ -129,7 +130,7 @@ class GameManager : public Component {
   bool IsGameFailed = false;
   bool isCompleted = false;  // set by the player's car once it has crossed the finish
   bool RainEnabled = false;
-  bool do_once = false;      // the result sequence has been started
+  bool do_once = false;  // the result sequence has been started
   GP_State state = GP_State::Gameplay;
 
   // true = paused, false = resumed. Raised by the pause screen.

@@ -28,20 +28,20 @@ class RaceManager_QV : public Component {
  public:
   // Authored with the race layout.
   WinFactor winFactor = WinFactor::Timer;
-  std::vector<Paths> RacePaths;            // stunt tracks: the first one is driven
-  std::vector<Transform*> SpawnPoints;     // 0: the player (and first respawn point); k + 1: opponent k
-  std::vector<Opponent> Opponents;         // in spawn order
-  int FirstPathIndex = 0;                  // arcade tracks drive environment nodes First..Last-1
+  std::vector<Paths> RacePaths;         // stunt tracks: the first one is driven
+  std::vector<Transform*> SpawnPoints;  // 0: the player (and first respawn point); k + 1: opponent k
+  std::vector<Opponent> Opponents;      // in spawn order
+  int FirstPathIndex = 0;               // arcade tracks drive environment nodes First..Last-1
   int LastPathIndex = 0;
   bool isReverseTimer = false;
-  bool isForwardTimer = false;             // recomputed from winFactor at load
-  int TimeRequired = 0;                    // seconds; check points and elimination rounds raise it
-  int Star3Target = 0;                     // seconds for three stars
+  bool isForwardTimer = false;  // recomputed from winFactor at load
+  int TimeRequired = 0;         // seconds; check points and elimination rounds raise it
+  int Star3Target = 0;          // seconds for three stars
   bool isCheckPoints = false;
   std::vector<CheckPoint> CheckPoints;
   bool isTimeElimination = false;
-  std::vector<int> eliminationTimes;       // seconds added at each round, in order
-  Transform* EndWall = nullptr;            // where the cars head after the last node
+  std::vector<int> eliminationTimes;  // seconds added at each round, in order
+  Transform* EndWall = nullptr;       // where the cars head after the last node
 
   // Run time.
   std::vector<Ref<GameObject>> enemyList;

@@ -16,8 +16,8 @@ struct RaceReport {
   std::string mode;  // the mode's name, "Arcade", "Classic", ...
   int level = 0;     // 1-based
   RaceOutcome outcome = RaceOutcome::Unfinished;
-  int place = 1;         // the player's place when the race ended
-  int cars = 1;          // cars still in the race at the end
+  int place = 1;          // the player's place when the race ended
+  int cars = 1;           // cars still in the race at the end
   float raceTime = 0.0f;  // GameManager::Timer at the end
   float totalAirTime = 0.0f;
   float totalDrift = 0.0f;

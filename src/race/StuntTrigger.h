@@ -10,7 +10,7 @@ class StuntTrigger : public Component {
   int SpeedThreshold = 0;      // minimum car speed for a stunt
   float Max_StuntTime = 0.0f;  // seconds
   float Min_StuntTime = 0.0f;
-  int StuntSpeed = 0;          // whole turns of the spin
+  int StuntSpeed = 0;  // whole turns of the spin
 
   virtual void OnStuntTrigger() {}
 };

@@ -15,11 +15,11 @@ class Transform;
 
 class WrongTurnAlert : public Component {
  public:
-  GameObject* wrongway = nullptr;               // the HUD's indicator
+  GameObject* wrongway = nullptr;  // the HUD's indicator
   PositionManager* PM = nullptr;
   PathController* waypointsContainer = nullptr;  // the car's own when not set
   Transform* PointForRespawn = nullptr;
-  Transform* PointForWrongway = nullptr;         // its forward is the right way
+  Transform* PointForWrongway = nullptr;  // its forward is the right way
   bool isWrongWay = false;
   float waitTime = 0.0f;
 

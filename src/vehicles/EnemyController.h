@@ -1,9 +1,9 @@
 #pragma once
 // A computer opponent's hover car: the player's hover physics with full throttle, a sideways push that helps
 // it turn, and a body that yaws into the turns. Its pace is fixed at start a random margin above the player's
-// car (a slower band when _CanSlowCar) and its top speed creeps towards that target during the race. It stands
-// frozen while play is halted, and in opponent-wrecking races it takes hits from hard rams by the player until
-// its health runs out. It also follows the path: any node trigger moves it on to the next node.
+// car (a slower band when _CanSlowCar) and its top speed creeps towards that target during the race. It
+// stands frozen while play is halted, and in opponent-wrecking races it takes hits from hard rams by the
+// player until its health runs out. It also follows the path: any node trigger moves it on to the next node.
 #include <memory>
 #include <vector>
 
@@ -28,7 +28,7 @@ class EnemyController : public Component {
   // Tuning.
   float driveForce = 17.0f;  // replaced at start from the player's; not divided by 100
   float MaximumSpeed = 100.0f;
-  float maxValue = 0.0f;     // target top speed, fixed at start
+  float maxValue = 0.0f;  // target top speed, fixed at start
   float XDriveForceOnNormal = 17.0f;
   float AngularVelocityDrag = 0.0f;
   float MinDrift = 1.0f;
@@ -41,7 +41,7 @@ class EnemyController : public Component {
   float fallGravity = 80.0f;
   int whatIsGround = 0;  // layer mask bits
   PIDController hoverPID;
-  float Health = 3.0f;   // each car model sets its own
+  float Health = 3.0f;  // each car model sets its own
   bool _CanSlowCar = false;
   std::vector<std::shared_ptr<Material>> BodyColor;
   GameObject* Car_Body_lod0 = nullptr;

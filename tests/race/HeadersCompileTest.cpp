@@ -91,10 +91,10 @@ static_assert(Same<decltype(&GameManager::FinishLineReached), void (GameManager:
 static_assert(Same<decltype(&GameManager::FailGame), void (GameManager::*)()>);
 static_assert(Same<decltype(&GameManager::AddSecondaryMissionProgress), void (GameManager::*)(float)>);
 static_assert(Same<decltype(&GameManager::AddSingleEliminationTime), void (GameManager::*)(float)>);
-static_assert(Same<decltype(&GameManager::CoinPickup),
-                   void (GameManager::*)(const Vector3&, const Quaternion&)>);
-static_assert(Same<decltype(&GameManager::LoadingScene),
-                   void (GameManager::*)(GameScenes, GP_State, UserFlow, bool)>);
+static_assert(
+    Same<decltype(&GameManager::CoinPickup), void (GameManager::*)(const Vector3&, const Quaternion&)>);
+static_assert(
+    Same<decltype(&GameManager::LoadingScene), void (GameManager::*)(GameScenes, GP_State, UserFlow, bool)>);
 static_assert(Same<decltype(&GameManager::CallRewardScreen), Routine (GameManager::*)()>);
 static_assert(Same<decltype(&RaceManager_QV::Initialize), void (RaceManager_QV::*)(CarController_QV*)>);
 static_assert(Same<decltype(&PositionManager::DestroyEnemy), void (PositionManager::*)(int)>);
@@ -107,8 +107,8 @@ static_assert(Same<decltype(&WrongTurnAlert::ResapawnCar_Delay), Routine (WrongT
 static_assert(Same<decltype(&StuntTrigger::OnStuntTrigger), void (StuntTrigger::*)()>);
 static_assert(Same<decltype(&GameplayUI::AllAssetsSpawned), void (GameplayUI::*)(const Race&)>);
 static_assert(Same<decltype(&CompleteUI::ShowCompleteUI), void (CompleteUI::*)(RaceManager_QV*)>);
-static_assert(Same<decltype(&CarCameraScript::SetNOSDistance),
-                   void (CarCameraScript::*)(float, float, float, float)>);
+static_assert(
+    Same<decltype(&CarCameraScript::SetNOSDistance), void (CarCameraScript::*)(float, float, float, float)>);
 static_assert(Same<decltype(&Loading::StartLoadingScene), void (Loading::*)(GameScenes, bool, float)>);
 static_assert(Same<decltype(static_cast<void (NotificationUI::*)(const std::string&, bool, float)>(
                        &NotificationUI::ShowGenaralNotification)),
@@ -116,7 +116,8 @@ static_assert(Same<decltype(static_cast<void (NotificationUI::*)(const std::stri
 
 // The shared race state the cars write and the race reads.
 static_assert(Same<decltype(GameManager::Timer), float> && Same<decltype(GameManager::Nitrous), float> &&
-              Same<decltype(GameManager::TotalStunts), int> && Same<decltype(GameManager::IsGamePlayHalted), bool>);
+              Same<decltype(GameManager::TotalStunts), int> &&
+              Same<decltype(GameManager::IsGamePlayHalted), bool>);
 static_assert(Same<decltype(GameManager::onDidPause), Event<bool>>);
 static_assert(Same<decltype(GameManager::PlayerCar), Ref<CarController_QV>>);
 static_assert(Same<decltype(PositionManager::cars), std::vector<PathController*>>);
