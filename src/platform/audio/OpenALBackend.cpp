@@ -61,8 +61,8 @@ std::unique_ptr<OpenALBackend> OpenALBackend::CreateLoopback(int sampleRate) {
     Debug::Log("audio: this OpenAL has no loopback devices (ALC_SOFT_loopback)");
     return nullptr;
   }
-  auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
-      alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  auto open =
+      reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
   auto h = std::make_unique<Handles>();
   h->render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
   h->device = open ? open(nullptr) : nullptr;
@@ -72,8 +72,9 @@ std::unique_ptr<OpenALBackend> OpenALBackend::CreateLoopback(int sampleRate) {
   }
   // Mono floats, unlimited: what is rendered is the plain sum of the voices, clipping included, so tests
   // can see it. (The limiter would otherwise hide an overloaded mix.)
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                               ALC_FREQUENCY, sampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                               ALC_FLOAT_SOFT,           ALC_FREQUENCY, sampleRate,
+                               ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,     0};
   h = MakeContext(std::move(h), attributes, "loopback");
   if (!h) return nullptr;
   return std::unique_ptr<OpenALBackend>(new OpenALBackend(std::move(h), true, sampleRate));
@@ -188,7 +189,8 @@ bool OpenALBackend::Bind(Voice& v) {
   if (v.source != 0) return true;
   if (freeSources.empty()) {
     if (static_cast<int>(sources.size()) == kMaxSources) {
-      if (!warnedFull) Debug::LogWarning("audio: all ", kMaxSources, " voices are sounding; new sounds are dropped");
+      if (!warnedFull)
+        Debug::LogWarning("audio: all ", kMaxSources, " voices are sounding; new sounds are dropped");
       warnedFull = true;
       return false;
     }
