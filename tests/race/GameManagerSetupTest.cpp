@@ -78,24 +78,23 @@ TEST_F(RaceScene, StuntModesLoadNoEnvironmentAndPutUpTheirSky) {
   RenderSettings::Reset();
 }
 
-TEST_F(RaceScene, TheMissionStartsAtZeroOnlyWhenTheLevelHasOne) {
-  struct Case {
-    SecondaryMissionType type;
-    float target;
-    float expected;
-    std::string shown;
-  };
-  for (const Case& c : {Case{SecondaryMissionType::None, 0.0f, 0.0f, ""},
-                        Case{SecondaryMissionType::CoinsCollection, 5.0f, 0.0f, "0"}}) {
-    mode.Races[1].secondaryMissionType = c.type;
-    mode.Races[1].secondaryMissionTargetValue1 = c.target;
-    Build();
-    Frames(3);
-    EXPECT_FLOAT_EQ(gm->SecondaryMissionCurrent, c.expected);
-    EXPECT_EQ(hud->SecondaryMission_CurrentVal->text, c.shown);
-    Destroy(gm->gameObject());
-    Frames(1);
-  }
+TEST_F(RaceScene, WithoutAMissionNothingIsCountedOrShown) {
+  Build();
+  Frames(3);
+  EXPECT_FLOAT_EQ(gm->SecondaryMissionCurrent, 0.0f);
+  EXPECT_EQ(hud->SecondaryMission_CurrentVal->text, "");
+}
+
+TEST_F(RaceScene, AMissionStartsAtZeroAndTheHudShowsIt) {
+  mode.Races[1].secondaryMissionType = SecondaryMissionType::CoinsCollection;
+  mode.Races[1].secondaryMissionTargetValue1 = 5.0f;
+  mode.Races[1].secondaryMissionTargetValue2 = 7.0f;
+  Build();
+  Frames(3);
+  EXPECT_FLOAT_EQ(gm->SecondaryMissionCurrent, 0.0f);
+  EXPECT_FLOAT_EQ(gm->SecondaryMissionTarget, 5.0f);
+  EXPECT_FLOAT_EQ(gm->SecondaryMissionTarget2, 7.0f);
+  EXPECT_EQ(hud->SecondaryMission_CurrentVal->text, "0");
 }
 
 TEST_F(RaceScene, ALayoutOfAStuntModeWithOpponentsIsRefusedByName) {
