@@ -172,8 +172,8 @@ TEST_F(RaceEnds, WinParticleRidesOnTheCarAndCoinsSparkleWhereTheyWere) {
   EXPECT_TRUE(particle->activeSelf());
 
   GameObject* sparkle = GameObject::Create("Sparkle");
-  gm->CoinsPickupParticle = sparkle->AddComponent<ParticleSystem>();
-  gm->CoinsPickupParticle->playOnAwake = false;
+  gm->CoinsPickupParticle =
+      sparkle->AddComponentWith<ParticleSystem>([](ParticleSystem& p) { p.playOnAwake = false; });
   gm->CoinPickup({1.0f, 2.0f, 3.0f}, Quat::identity);
   EXPECT_EQ(sparkle->transform().position(), Vector3(1.0f, 2.0f, 3.0f));
   EXPECT_TRUE(gm->CoinsPickupParticle->isPlaying());
