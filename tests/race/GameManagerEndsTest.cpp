@@ -93,7 +93,7 @@ TEST_F(RaceEnds, LosingShowsTheFailureScreenFourSecondsLaterAndOnlyOnce) {
   EXPECT_EQ(noteText->text, "Level Fail");
   EXPECT_EQ(noteText->color, note->badNewsColor);
   EXPECT_FLOAT_EQ(body->drag, 1.0f);
-  gm->FailGame();          // a second failure (another elimination) in the same race
+  gm->FailGame();           // a second failure (another elimination) in the same race
   gm->FinishLineReached();  // and the car crossing the line afterwards
   Seconds(3.9f);
   EXPECT_EQ(complete->failShown, 0);

@@ -1,6 +1,6 @@
 #include "platform/render/Light.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "support/RaceSceneFixture.h"
 

@@ -40,8 +40,8 @@ class Standings : public testing::RaceScene {
 };
 
 TEST(StandingsOrdinal, FirstSecondThirdThenTh) {
-  const std::vector<std::pair<int, std::string>> cases{{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
-                                                       {11, "11th"}, {12, "12th"}, {21, "21th"}, {22, "22th"}};
+  const std::vector<std::pair<int, std::string>> cases{
+      {1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {11, "11th"}, {12, "12th"}, {21, "21th"}, {22, "22th"}};
   for (const auto& [place, text] : cases) EXPECT_EQ(PositionManager::Ordinal(place), text) << place;
 }
 

@@ -130,7 +130,8 @@ TEST_F(RaceClock, ThreeEliminationRoundsThenTheFourthExpiryWins) {
     Frames(1);
   }
   // The grid stands in spawn order, so the car furthest back goes first.
-  EXPECT_EQ(notices, (std::vector<std::string>{"Cal is eliminated", "Ben is eliminated", "Ava is eliminated"}));
+  EXPECT_EQ(notices,
+            (std::vector<std::string>{"Cal is eliminated", "Ben is eliminated", "Ava is eliminated"}));
   EXPECT_EQ(pm->Names, (std::vector<std::string>{"You"}));
   EXPECT_EQ(gm->MyRace->TimeRequired, 61);
   EXPECT_EQ(gm->MyRace->eliminationIndex, 2);

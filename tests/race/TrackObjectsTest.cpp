@@ -295,7 +295,8 @@ TEST_F(TrackObjects, ASpawnerMakesOneCopyASecondLater) {
 
 TEST_F(TrackObjects, TheReplacerPutsANumberedCopyOnEachChild) {
   GameObject* root = GameObject::Create("Row");
-  for (float x : {1.0f, 2.0f}) GameObject::Create("Spot", &root->transform())->transform().SetPosition({x, 0, 0});
+  for (float x : {1.0f, 2.0f})
+    GameObject::Create("Spot", &root->transform())->transform().SetPosition({x, 0, 0});
   auto* replacer = root->AddComponent<ObjectReplacer>();
   replacer->name = "Cone";
   replacer->Master = [](Transform* parent) {

@@ -164,7 +164,8 @@ class RaceScene : public EngineTest {
     hud->Sec = GameObject::Create("Sec", &hud->TimerPanel->transform())->AddComponent<Text>();
     hud->CP_Left_Panel = GameObject::Create("CPLeft", &hudObject->transform());
     hud->CP_Left_Panel->SetActive(false);
-    hud->CP_Left_Value = GameObject::Create("CPValue", &hud->CP_Left_Panel->transform())->AddComponent<Text>();
+    hud->CP_Left_Value =
+        GameObject::Create("CPValue", &hud->CP_Left_Panel->transform())->AddComponent<Text>();
     hud->ProgressBar = GameObject::Create("Progress", &hudObject->transform());
     hud->ProgressBar->SetActive(false);
     hud->Controls = GameObject::Create("Controls", &hudObject->transform());
@@ -173,13 +174,15 @@ class RaceScene : public EngineTest {
     hud->wrongWay = GameObject::Create("WrongWay", &hudObject->transform());
     hud->wrongWay->SetActive(false);
     hud->Nos_Filler = GameObject::Create("Nos", &hudObject->transform())->AddComponent<Image>();
-    hud->SecondaryMission_CurrentVal = GameObject::Create("Mission", &hudObject->transform())->AddComponent<Text>();
+    hud->SecondaryMission_CurrentVal =
+        GameObject::Create("Mission", &hudObject->transform())->AddComponent<Text>();
     pmTexts = GameObject::Create("StandingsTexts", &hudObject->transform());
   }
   void BuildScreens(GameObject& root) {
     GameObject* screens = GameObject::Create("Screens", &root.transform());
     complete = screens->AddComponent<CompleteUI>();
-    complete->Complete_Stats_Panel = GameObject::Create("Stats", &screens->transform())->AddComponent<Canvas>();
+    complete->Complete_Stats_Panel =
+        GameObject::Create("Stats", &screens->transform())->AddComponent<Canvas>();
     complete->Complete_Stats_Panel->SetEnabled(false);
     gm->Complete_obj = complete;
     GameObject* popup = GameObject::Create("Notification", &root.transform());
