@@ -20,6 +20,7 @@ struct Window::Impl {
   int samples = 0;
   bool focused = true;
   bool minimized = false;
+  bool vsync = false;
   int w = 0, h = 0;
   float pixelScaleX = 1, pixelScaleY = 1;  // window points to drawable pixels (high-density screens)
 };
@@ -111,6 +112,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, bool quiet) {
   // Failing to set the swap interval (it does under Xvfb) only means the frame rate is not capped by it.
   if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0)
     Debug::Log("Window: swap interval not set: ", SDL_GetError());
+  impl->vsync = o.vsync && SDL_GL_GetSwapInterval() != 0;
   impl->samples = samples;
   std::unique_ptr<Window> win(new Window(std::move(impl)));
   win->RefreshSize();
@@ -142,6 +144,13 @@ void Window::RefreshSize() {
 int Window::width() const { return impl->w; }
 int Window::height() const { return impl->h; }
 int Window::msaaSamples() const { return impl->samples; }
+
+int Window::vsyncRate() const {
+  if (!impl->vsync) return 0;
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(impl->window, &mode) != 0 || mode.refresh_rate <= 0) return 60;  // unknown
+  return mode.refresh_rate;
+}
 
 std::string Window::videoDriver() const {
   const char* name = SDL_GetCurrentVideoDriver();

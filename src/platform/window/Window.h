@@ -53,6 +53,8 @@ class Window {
   // The GL renderer string ("llvmpipe ..."), for logs.
   std::string rendererName() const;
   int msaaSamples() const;
+  // The display's refresh rate when the buffer swap waits for it (vsync is on), else 0.
+  int vsyncRate() const;
   // SDL's video driver ("x11", "wayland", "offscreen", ...): without a display SDL may settle on a driver
   // that shows nothing.
   std::string videoDriver() const;
