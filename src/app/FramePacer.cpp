@@ -39,8 +39,10 @@ void FramePacer::Wait() {
     next = now;
   }
   if (now < next) {
-    if (time.sleepUntil) time.sleepUntil(next);
-    else std::this_thread::sleep_until(next);
+    if (time.sleepUntil)
+      time.sleepUntil(next);
+    else
+      std::this_thread::sleep_until(next);
     next += Period();
   } else if (now - next > Period()) {
     next = now + Period();  // fell behind by more than a frame: start the schedule again from here

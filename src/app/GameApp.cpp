@@ -60,8 +60,9 @@ int GameApp::Run() {
     options.headless = true;
     if (options.frames < 0) options.frames = wantedScreenshot ? kScreenshotFrames : kFallbackFrames;
     if (wantedScreenshot)
-      std::printf("hoverline: no window could be opened (%s); running headless, so no screenshot is written\n",
-                  windowProblem.c_str());
+      std::printf(
+          "hoverline: no window could be opened (%s); running headless, so no screenshot is written\n",
+          windowProblem.c_str());
     else
       std::printf("hoverline: no window could be opened (%s); running headless for %d frames instead\n",
                   windowProblem.c_str(), options.frames);
@@ -134,8 +135,10 @@ void GameApp::BuildSystems() {
   engine->AddSystem<SceneSystem>();
   engine->AddSystem<AssetSystem>();
   engine->AddSystem<SdkDispatcher>();
-  if (window) engine->AddSystem<AudioSystem>(MakeSoundOutput());
-  else engine->AddSystem<AudioSystem>();  // headless runs never open a sound device
+  if (window)
+    engine->AddSystem<AudioSystem>(MakeSoundOutput());
+  else
+    engine->AddSystem<AudioSystem>();  // headless runs never open a sound device
   engine->AddSystem<PhysicsWorld>();
   engine->AddSystem<TweenSystem>();
   engine->AddSystem<AnimatorSystem>();
@@ -201,7 +204,8 @@ bool GameApp::HandleWindow(const PumpResult& pumped) {
   }
   SyncScreenSize();  // resizes and full-screen switches alike
   if (pumped.focusChanged) {
-    if (!pumped.hasFocus) input.ReleaseAll();  // the releases will go to whichever window has the keyboard now
+    if (!pumped.hasFocus)
+      input.ReleaseAll();  // the releases will go to whichever window has the keyboard now
     engine->SetApplicationFocus(pumped.hasFocus);
   }
   if (pumped.minimized != paused) {

@@ -51,7 +51,8 @@ class GameApp {
   void Finish();
 
   CommandLine options;
-  std::unique_ptr<Window> window;  // opened before the engine, closed after it (the renderer needs its context)
+  // Opened before the engine and closed after it: the renderer draws with its context.
+  std::unique_ptr<Window> window;
   std::unique_ptr<GameData> data;
   std::unique_ptr<Engine> engine;
   GlRenderer* renderer = nullptr;

@@ -72,7 +72,8 @@ void BuildRoad() {
                         std::make_shared<Material>(SplashLook::kGround));
   ground->isStatic = true;
   auto lines = std::make_shared<Material>(SplashLook::kTrim);
-  for (float x : {-4.5f, 4.5f}) AddBox("Lane line", &road->transform(), {x, 0.01f, 60}, {0.25f, 0.02f, 400}, lines);
+  for (float x : {-4.5f, 4.5f})
+    AddBox("Lane line", &road->transform(), {x, 0.01f, 60}, {0.25f, 0.02f, 400}, lines);
 }
 
 void BuildCar() {
@@ -94,7 +95,8 @@ void BuildCar() {
 }  // namespace
 
 void BuildSplashBackdrop() {
-  RenderSettings::skybox = Material::Skybox(SplashLook::kSkyTop, SplashLook::kSkyHorizon, SplashLook::kSkyBottom);
+  RenderSettings::skybox =
+      Material::Skybox(SplashLook::kSkyTop, SplashLook::kSkyHorizon, SplashLook::kSkyBottom);
   RenderSettings::ambientLight = SplashLook::kAmbient;
   RenderSettings::fog = false;
   BuildCamera();

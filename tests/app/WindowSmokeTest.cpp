@@ -9,12 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -116,8 +115,8 @@ void ExpectSplashScene(const Picture& pic) {
   // The road fills the bottom corners: the ground's slate grey, lit by the ambient light and the sun.
   for (int x : {40, w - 40}) {
     Picture::Pixel p = pic.At(x, h - 5);
-    EXPECT_TRUE(p.b > p.r && p.r > 40 && p.b < 170) << "road at x " << x << ": " << p.r << "," << p.g << ","
-                                                    << p.b;
+    EXPECT_TRUE(p.b > p.r && p.r > 40 && p.b < 170)
+        << "road at x " << x << ": " << p.r << "," << p.g << "," << p.b;
   }
   // The orange car body in the middle of the picture.
   auto orange = [](Picture::Pixel p) { return p.r > 150 && p.g > 50 && p.g < p.r * 2 / 3 && p.b < 40; };
@@ -136,8 +135,8 @@ class WindowSmokeTest : public ::testing::Test {
   std::string report = folder.File("report.json");
 
   std::string GameArgs() const {
-    return std::string(HOVERLINE_BINARY) + " --screenshot " + shot + " --frames 30 --data-dir " + folder.path() +
-           " --report " + report;
+    return std::string(HOVERLINE_BINARY) + " --screenshot " + shot + " --frames 30 --data-dir " +
+           folder.path() + " --report " + report;
   }
 
   void ExpectRunWentThrough(const ProcessResult& r) {
@@ -155,7 +154,8 @@ class WindowSmokeTest : public ::testing::Test {
 };
 
 TEST_F(WindowSmokeTest, UnderXvfbTheScreenshotShowsTheSplashScene) {
-  if (!HaveXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no display server to test with";
+  if (!HaveXvfbRun())
+    GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no display server to test with";
   // -a picks a free display; two servers starting at once can still collide, so a failed start is retried.
   ProcessResult r;
   for (int attempt = 0; attempt < 3; ++attempt) {
@@ -179,10 +179,11 @@ TEST_F(WindowSmokeTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
 }
 
 TEST_F(WindowSmokeTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
-  // SDL on its own settles on the offscreen driver here: a window nobody could see is not a window to play in.
-  ProcessResult r = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                               std::string(HOVERLINE_BINARY) + " --frames 5 --data-dir " + folder.path() +
-                               " --report " + report);
+  // SDL on its own settles on the offscreen driver here: a window nobody could see is not a window to play
+  // in.
+  ProcessResult r =
+      RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(HOVERLINE_BINARY) +
+                 " --frames 5 --data-dir " + folder.path() + " --report " + report);
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("hoverline: no window could be opened"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("running headless for 5 frames instead"), std::string::npos) << r.output;

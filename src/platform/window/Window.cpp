@@ -82,7 +82,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, bool quiet) {
   gOpenError.clear();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     OpenFailed(quiet, "Window: SDL video could not start (driver '",
-               SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "default", "'): ", SDL_GetError());
+               SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "default",
+               "'): ", SDL_GetError());
     return nullptr;
   }
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)

@@ -24,13 +24,13 @@ struct ScancodeKey {
   KeyCode key;
 };
 constexpr ScancodeKey kScancodeKeys[] = {
-    {SDL_SCANCODE_SPACE, KeyCode::Space},        {SDL_SCANCODE_RETURN, KeyCode::Return},
-    {SDL_SCANCODE_ESCAPE, KeyCode::Escape},      {SDL_SCANCODE_TAB, KeyCode::Tab},
+    {SDL_SCANCODE_SPACE, KeyCode::Space},         {SDL_SCANCODE_RETURN, KeyCode::Return},
+    {SDL_SCANCODE_ESCAPE, KeyCode::Escape},       {SDL_SCANCODE_TAB, KeyCode::Tab},
     {SDL_SCANCODE_BACKSPACE, KeyCode::Backspace}, {SDL_SCANCODE_LSHIFT, KeyCode::LeftShift},
-    {SDL_SCANCODE_RSHIFT, KeyCode::RightShift},  {SDL_SCANCODE_LCTRL, KeyCode::LeftControl},
-    {SDL_SCANCODE_RCTRL, KeyCode::RightControl}, {SDL_SCANCODE_LALT, KeyCode::LeftAlt},
-    {SDL_SCANCODE_RALT, KeyCode::RightAlt},      {SDL_SCANCODE_UP, KeyCode::UpArrow},
-    {SDL_SCANCODE_DOWN, KeyCode::DownArrow},     {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
+    {SDL_SCANCODE_RSHIFT, KeyCode::RightShift},   {SDL_SCANCODE_LCTRL, KeyCode::LeftControl},
+    {SDL_SCANCODE_RCTRL, KeyCode::RightControl},  {SDL_SCANCODE_LALT, KeyCode::LeftAlt},
+    {SDL_SCANCODE_RALT, KeyCode::RightAlt},       {SDL_SCANCODE_UP, KeyCode::UpArrow},
+    {SDL_SCANCODE_DOWN, KeyCode::DownArrow},      {SDL_SCANCODE_LEFT, KeyCode::LeftArrow},
     {SDL_SCANCODE_RIGHT, KeyCode::RightArrow},
 };
 
@@ -46,7 +46,8 @@ KeyCode WindowInputBridge::KeyFor(int keycode, int scancode) {
   for (const ScancodeKey& k : kScancodeKeys)
     if (k.scancode == scancode) return k.key;
   // A layout whose letter keys type something else (Cyrillic, Greek) still drives the game by place.
-  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return Offset(KeyCode::A, scancode - SDL_SCANCODE_A);
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
+    return Offset(KeyCode::A, scancode - SDL_SCANCODE_A);
   if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9)
     return Offset(KeyCode::Alpha1, scancode - SDL_SCANCODE_1);
   if (scancode == SDL_SCANCODE_0) return KeyCode::Alpha0;
@@ -148,17 +149,38 @@ void WindowInputBridge::FeedPadButton(const WindowEvent& e) {
   const bool down = e.type == WindowEvent::Type::GamepadButtonDown;
   PadSource source = kPadSources;
   switch (static_cast<Button>(e.button)) {
-    case Button::A: source = ButtonA; break;
-    case Button::B: source = ButtonB; break;
-    case Button::X: source = ButtonX; break;
-    case Button::Y: source = ButtonY; break;
-    case Button::Start: source = ButtonStart; break;
-    case Button::RightShoulder: source = ShoulderRight; break;
-    case Button::DpadUp: source = DpadUp; break;
-    case Button::DpadDown: source = DpadDown; break;
-    case Button::DpadLeft: source = DpadLeft; break;
-    case Button::DpadRight: source = DpadRight; break;
-    default: return;
+    case Button::A:
+      source = ButtonA;
+      break;
+    case Button::B:
+      source = ButtonB;
+      break;
+    case Button::X:
+      source = ButtonX;
+      break;
+    case Button::Y:
+      source = ButtonY;
+      break;
+    case Button::Start:
+      source = ButtonStart;
+      break;
+    case Button::RightShoulder:
+      source = ShoulderRight;
+      break;
+    case Button::DpadUp:
+      source = DpadUp;
+      break;
+    case Button::DpadDown:
+      source = DpadDown;
+      break;
+    case Button::DpadLeft:
+      source = DpadLeft;
+      break;
+    case Button::DpadRight:
+      source = DpadRight;
+      break;
+    default:
+      return;
   }
   HoldPad(pad, source, down);
 }
@@ -189,11 +211,11 @@ void WindowInputBridge::FeedPadAxis(const WindowEvent& e) {
 
 namespace {
 constexpr KeyCode kPadSourceKey[] = {
-    KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow,   KeyCode::DownArrow,  // stick
+    KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow,   KeyCode::DownArrow,   // stick
     KeyCode::UpArrow,   KeyCode::DownArrow,  KeyCode::LeftArrow, KeyCode::RightArrow,  // d-pad
     KeyCode::UpArrow,   KeyCode::DownArrow,  KeyCode::N,         KeyCode::C,           // A B X Y
-    KeyCode::Escape,    KeyCode::N,                                                    // start, right shoulder
-    KeyCode::DownArrow, KeyCode::UpArrow,                                              // triggers
+    KeyCode::Escape,    KeyCode::N,        // start, right shoulder
+    KeyCode::DownArrow, KeyCode::UpArrow,  // triggers
 };
 }  // namespace
 

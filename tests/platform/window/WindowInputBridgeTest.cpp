@@ -69,13 +69,13 @@ TEST_F(InputBridgeTest, KeyboardKeysTheGameUses) {
     KeyCode key;
   };
   const Case cases[] = {
-      {kUp, KeyCode::UpArrow},        {kDown, KeyCode::DownArrow},   {kLeft, KeyCode::LeftArrow},
-      {kRight, KeyCode::RightArrow},  {Letter('w'), KeyCode::W},     {Letter('a'), KeyCode::A},
-      {Letter('s'), KeyCode::S},      {Letter('d'), KeyCode::D},     {kSpace, KeyCode::Space},
-      {kEscape, KeyCode::Escape},     {kReturn, KeyCode::Return},    {kLeftShift, KeyCode::LeftShift},
-      {Letter('n'), KeyCode::N},      {Letter('c'), KeyCode::C},     {Letter('p'), KeyCode::P},
-      {kF11, KeyCode::F11},           {Letter('z'), KeyCode::Z},     {Digit('0'), KeyCode::Alpha0},
-      {Digit('1'), KeyCode::Alpha1},  {Digit('9'), KeyCode::Alpha9}, {Usage(58), KeyCode::F1},
+      {kUp, KeyCode::UpArrow},       {kDown, KeyCode::DownArrow},   {kLeft, KeyCode::LeftArrow},
+      {kRight, KeyCode::RightArrow}, {Letter('w'), KeyCode::W},     {Letter('a'), KeyCode::A},
+      {Letter('s'), KeyCode::S},     {Letter('d'), KeyCode::D},     {kSpace, KeyCode::Space},
+      {kEscape, KeyCode::Escape},    {kReturn, KeyCode::Return},    {kLeftShift, KeyCode::LeftShift},
+      {Letter('n'), KeyCode::N},     {Letter('c'), KeyCode::C},     {Letter('p'), KeyCode::P},
+      {kF11, KeyCode::F11},          {Letter('z'), KeyCode::Z},     {Digit('0'), KeyCode::Alpha0},
+      {Digit('1'), KeyCode::Alpha1}, {Digit('9'), KeyCode::Alpha9}, {Usage(58), KeyCode::F1},
       {Usage(69), KeyCode::F12},
   };
   for (const Case& c : cases) {
@@ -177,7 +177,8 @@ TEST_F(InputBridgeTest, FingersAreNumberedFromOneAndNumbersComeBack) {
 }
 
 TEST_F(InputBridgeTest, FingersBeyondTheLimitAreIgnoredNotMixedUp) {
-  for (int i = 0; i < WindowInputBridge::kMaxFingers + 2; ++i) Pointer(T::TouchDown, 10.0f * i, 10, 0, 100 + i);
+  for (int i = 0; i < WindowInputBridge::kMaxFingers + 2; ++i)
+    Pointer(T::TouchDown, 10.0f * i, 10, 0, 100 + i);
   Frames(1);
   EXPECT_EQ(Input::touchCount(), WindowInputBridge::kMaxFingers);
   Pointer(T::TouchUp, 0, 0, 0, 100 + WindowInputBridge::kMaxFingers);  // one that was ignored
@@ -191,11 +192,16 @@ TEST_F(InputBridgeTest, GamepadButtonsDriveTheGameKeys) {
     KeyCode key;
   };
   const Case cases[] = {
-      {Button::A, KeyCode::UpArrow},       {Button::B, KeyCode::DownArrow},
-      {Button::X, KeyCode::N},             {Button::RightShoulder, KeyCode::N},
-      {Button::Y, KeyCode::C},             {Button::Start, KeyCode::Escape},
-      {Button::DpadUp, KeyCode::UpArrow},  {Button::DpadDown, KeyCode::DownArrow},
-      {Button::DpadLeft, KeyCode::LeftArrow}, {Button::DpadRight, KeyCode::RightArrow},
+      {Button::A, KeyCode::UpArrow},
+      {Button::B, KeyCode::DownArrow},
+      {Button::X, KeyCode::N},
+      {Button::RightShoulder, KeyCode::N},
+      {Button::Y, KeyCode::C},
+      {Button::Start, KeyCode::Escape},
+      {Button::DpadUp, KeyCode::UpArrow},
+      {Button::DpadDown, KeyCode::DownArrow},
+      {Button::DpadLeft, KeyCode::LeftArrow},
+      {Button::DpadRight, KeyCode::RightArrow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.button));
