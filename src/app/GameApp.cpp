@@ -136,7 +136,7 @@ void GameApp::BuildSystems() {
   engine->AddSystem<AssetSystem>();
   engine->AddSystem<SdkDispatcher>();
   if (window)
-    engine->AddSystem<AudioSystem>(MakeSoundOutput());
+    engine->AddSystem<AudioSystem>(MakeSoundOutput(options.verbose));
   else
     engine->AddSystem<AudioSystem>();  // headless runs never open a sound device
   engine->AddSystem<PhysicsWorld>();

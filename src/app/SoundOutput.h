@@ -7,6 +7,7 @@
 
 namespace hl {
 
-std::unique_ptr<AudioBackend> MakeSoundOutput();
+// `verbose` lets the sound libraries' own account of probing the devices through to stderr.
+std::unique_ptr<AudioBackend> MakeSoundOutput(bool verbose);
 
 }  // namespace hl

@@ -142,6 +142,9 @@ class WindowSmokeTest : public ::testing::Test {
   void ExpectRunWentThrough(const ProcessResult& r) {
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output.find("running headless"), std::string::npos) << r.output;
+    // A machine with no sound card plays silent without a word from the sound libraries' device probing.
+    EXPECT_EQ(r.output.find("ALSA lib"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("(EE)"), std::string::npos) << r.output;
     ASSERT_TRUE(std::filesystem::exists(shot)) << r.output;
     nlohmann::json written = ReadJson(report);
     EXPECT_EQ(written["frames"], 30);
@@ -166,7 +169,9 @@ TEST_F(WindowSmokeTest, UnderXvfbTheScreenshotShowsTheSplashScene) {
 }
 
 TEST_F(WindowSmokeTest, OnTheOffscreenDriverTheScreenshotShowsTheSplashScene) {
-  ProcessResult r = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen " + GameArgs());
+  // OpenAL's null output stands in for a sound card, so the game plays through its OpenAL backend here.
+  ProcessResult r = RunCommand(
+      "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null " + GameArgs());
   ExpectRunWentThrough(r);
 }
 
