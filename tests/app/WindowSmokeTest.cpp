@@ -201,5 +201,20 @@ TEST_F(WindowSmokeTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+// In the window's suite because it opens one (Mesa's leaks are not the game's: see the sanitizer run).
+TEST_F(WindowSmokeTest, HeadlessRunsOpenNoWindowAndNoSoundDevice) {
+  // Both would open here, and say so in the verbose log: the offscreen video driver and OpenAL's null output.
+  const std::string env = "env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null ";
+  ProcessResult windowed = RunCommand(env + GameArgs() + " --verbose");
+  ASSERT_EQ(windowed.status, 0) << windowed.output;
+  ASSERT_NE(windowed.output.find("Window: "), std::string::npos) << "the log line looked for below";
+  ASSERT_NE(windowed.output.find("audio: playing through"), std::string::npos) << windowed.output;
+  ProcessResult headless =
+      RunCommand(env + HOVERLINE_BINARY + " --headless --verbose --frames 3 --data-dir " + folder.path());
+  ASSERT_EQ(headless.status, 0) << headless.output;
+  EXPECT_EQ(headless.output.find("Window: "), std::string::npos) << headless.output;
+  EXPECT_EQ(headless.output.find("audio: playing through"), std::string::npos) << headless.output;
+}
+
 }  // namespace
 }  // namespace hl
