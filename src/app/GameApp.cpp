@@ -202,7 +202,12 @@ bool GameApp::HandleWindow(const PumpResult& pumped) {
     fullscreenAsked = false;
     window->ToggleFullscreen();
   }
+  const bool sized =
+      pumped.resized || Screen::width() != window->width() || Screen::height() != window->height();
   SyncScreenSize();  // resizes and full-screen switches alike
+  if (sized)
+    Debug::Log("window: ", window->width(), "x", window->height(),
+               window->isFullscreen() ? ", full screen" : "");
   if (pumped.focusChanged) {
     if (!pumped.hasFocus)
       input.ReleaseAll();  // the releases will go to whichever window has the keyboard now
