@@ -74,6 +74,8 @@ class RenderSystem : public EngineSystem {
  public:
   void Render() final;
   const RenderStats& stats() const { return frame; }
+  // The interface geometry of the last frame, screen pixels.
+  const UIDrawList& interfaceDrawList() const { return ui.drawList(); }
 
   // Shared look of effects without a material of their own.
   static const Material& DefaultParticleMaterial();
