@@ -15,9 +15,10 @@ namespace {
 
 constexpr const char* kFontFiles[2] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
-// Small texts (counters, labels) and large ones (timers, places, titles).
-constexpr float kBakeSizes[2] = {22.0f, 52.0f};
-constexpr int kAtlasSize = 1024;
+// Bakes about 1.5x apart: a text is drawn from the nearest bake at or above its size, shrunk by at most
+// that much with plain bilinear filtering, which keeps small labels sharp (mip levels would blur them).
+constexpr float kBakeSizes[] = {13.0f, 19.0f, 28.0f, 42.0f, 64.0f};
+constexpr int kAtlasWidth = 2048, kAtlasHeight = 1024;
 constexpr int kAsciiFirst = 32, kAsciiCount = 95, kLatinFirst = 160, kLatinCount = 96;
 constexpr std::uint32_t kReplacement = '?';
 
@@ -87,7 +88,7 @@ Vector2 Font::Measure(std::string_view text, float size, float wrapWidth) const 
 
 const Font::Bake& Font::BakeFor(float pixelSize) const {
   for (const Bake& b : bakes)
-    if (b.pixelSize >= pixelSize * 0.9f) return b;
+    if (b.pixelSize >= pixelSize * 0.97f) return b;
   return bakes.back();
 }
 
@@ -97,9 +98,9 @@ FontAtlas& FontAtlas::Get() {
 }
 
 FontAtlas::FontAtlas() {
-  std::vector<unsigned char> coverage(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+  std::vector<unsigned char> coverage(static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight, 0);
   stbtt_pack_context pack;
-  stbtt_PackBegin(&pack, coverage.data(), kAtlasSize, kAtlasSize, 0, 2, nullptr);
+  stbtt_PackBegin(&pack, coverage.data(), kAtlasWidth, kAtlasHeight, 0, 1, nullptr);
   std::vector<stbtt_packedchar> packed(static_cast<std::size_t>(Font::SlotCount()));
   for (int f = 0; f < 2; ++f) {
     std::vector<unsigned char> data = ReadFile(kFontFiles[f]);
@@ -129,7 +130,6 @@ FontAtlas::FontAtlas() {
             static_cast<std::int16_t>(stbtt_GetCodepointKernAdvance(&info, a + kAsciiFirst, b + kAsciiFirst));
     bool packedAll = true;
     for (float px : kBakeSizes) {
-      stbtt_PackSetOversampling(&pack, px < 30.0f ? 2 : 1, 1);
       stbtt_pack_range ranges[2] = {};
       ranges[0] = {STBTT_POINT_SIZE(px), kAsciiFirst, nullptr, kAsciiCount, packed.data(), 0, 0};
       ranges[1] = {STBTT_POINT_SIZE(px), kLatinFirst, nullptr, kLatinCount, packed.data() + kAsciiCount, 0, 0};
@@ -137,10 +137,10 @@ FontAtlas::FontAtlas() {
       Font::Bake bake;
       bake.pixelSize = px;
       for (const stbtt_packedchar& c : packed) {
-        const float inv = 1.0f / kAtlasSize;
+        const float iw = 1.0f / kAtlasWidth, ih = 1.0f / kAtlasHeight;
         // stb counts rows from the top; the texture from the bottom.
-        bake.glyphs.push_back({c.xoff, -c.yoff2, c.xoff2, -c.yoff, c.x0 * inv, 1.0f - c.y1 * inv, c.x1 * inv,
-                               1.0f - c.y0 * inv});
+        bake.glyphs.push_back({c.xoff, -c.yoff2, c.xoff2, -c.yoff, c.x0 * iw, 1.0f - c.y1 * ih, c.x1 * iw,
+                               1.0f - c.y0 * ih});
       }
       face.bakes.push_back(std::move(bake));
     }
@@ -148,14 +148,14 @@ FontAtlas::FontAtlas() {
     face.hasFace = true;
   }
   stbtt_PackEnd(&pack);
-  atlas = std::make_shared<Texture>(kAtlasSize, kAtlasSize, true);
+  atlas = std::make_shared<Texture>(kAtlasWidth, kAtlasHeight, false);
   atlas->name = "FontAtlas";
   atlas->wrapMode = TextureWrapMode::Clamp;
-  atlas->filterMode = FilterMode::Trilinear;
-  for (int y = 0; y < kAtlasSize; ++y)
-    for (int x = 0; x < kAtlasSize; ++x)
-      atlas->SetPixel(x, kAtlasSize - 1 - y,
-                      {1, 1, 1, coverage[static_cast<std::size_t>(y) * kAtlasSize + static_cast<std::size_t>(x)] / 255.0f});
+  atlas->filterMode = FilterMode::Bilinear;
+  for (int y = 0; y < kAtlasHeight; ++y)
+    for (int x = 0; x < kAtlasWidth; ++x)
+      atlas->SetPixel(x, kAtlasHeight - 1 - y,
+                      {1, 1, 1, coverage[static_cast<std::size_t>(y) * kAtlasWidth + static_cast<std::size_t>(x)] / 255.0f});
   atlas->Apply();
   for (Font& face : faces)
     if (face.bakes.empty()) face.bakes.push_back({kBakeSizes[0], std::vector<Font::Glyph>(packed.size())});

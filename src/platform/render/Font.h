@@ -1,7 +1,7 @@
 #pragma once
-// The game's two type faces (DejaVu Sans regular and bold), baked once into one shared atlas texture at two
-// pixel sizes with stb_truetype. Texts pick the bake nearest above the size they are shown at and scale it;
-// the atlas has mip levels so small texts stay smooth.
+// The game's two type faces (DejaVu Sans regular and bold), baked once into one shared atlas texture at a
+// few pixel sizes with stb_truetype. Texts pick the bake nearest above the size they are shown at on screen
+// and scale it down a little.
 //
 // Sizes are em sizes in canvas units (a Text's fontSize). Measuring uses the faces' own metrics, so widths
 // do not depend on which bake draws them and layout code can fit texts before anything is drawn.
