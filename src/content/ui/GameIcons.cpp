@@ -66,7 +66,8 @@ float StarShape(V q, float outer, float inner) {
 }
 
 float Speaker(V q) {
-  const V body[] = {{0.1f, 0.37f}, {0.26f, 0.37f}, {0.46f, 0.18f}, {0.46f, 0.82f}, {0.26f, 0.63f}, {0.1f, 0.63f}};
+  const V body[] = {{0.1f, 0.37f},  {0.26f, 0.37f}, {0.46f, 0.18f},
+                    {0.46f, 0.82f}, {0.26f, 0.63f}, {0.1f, 0.63f}};
   return Polygon(q, body) - 0.02f;
 }
 
@@ -94,10 +95,16 @@ void Button(SpritePainter& p) {
 }
 
 void Circle(SpritePainter& p) {
-  p.Fill([&](V q) { return sdf::Circle(q, {0.5f, 0.5f}, 0.5f - 1.5f / static_cast<float>(p.height())); }, kWhite);
+  p.Fill(
+      [&](V q) {
+        return sdf::Circle(q, {0.5f, 0.5f}, 0.5f - 1.5f / static_cast<float>(p.height()));
+      },
+      kWhite);
 }
 
-void Ring(SpritePainter& p) { p.Fill([](V q) { return sdf::Ring(q, {0.5f, 0.5f}, 0.43f, 0.1f); }, kWhite); }
+void Ring(SpritePainter& p) {
+  p.Fill([](V q) { return sdf::Ring(q, {0.5f, 0.5f}, 0.43f, 0.1f); }, kWhite);
+}
 
 void Bar(SpritePainter& p) {
   const float inset = 1.5f / static_cast<float>(p.height());
@@ -116,8 +123,9 @@ void Gold(SpritePainter& p) {
   };
   const float bars[3][2] = {{0.28f, 0.26f}, {0.72f, 0.26f}, {0.5f, 0.5f}};
   for (const auto& b : bars) {
-    Outlined(p, [&](V q) { return bar(q, b[0], b[1]); }, 0.03f, kGoldRim, kGoldTop, kGoldBottom, b[1],
-             b[1] + 0.19f);
+    Outlined(
+        p, [&](V q) { return bar(q, b[0], b[1]); }, 0.03f, kGoldRim, kGoldTop, kGoldBottom, b[1],
+        b[1] + 0.19f);
     p.Fill([&](V q) { return Box(q, {b[0], b[1] + 0.15f}, {0.1f, 0.015f}, 0.015f); }, {1, 1, 1, 0.6f});
   }
 }
@@ -126,12 +134,18 @@ void Nitro(SpritePainter& p) {
   auto bottle = [](V q) {
     return Union(Box(q, {0.5f, 0.4f}, {0.2f, 0.3f}, 0.09f), Box(q, {0.5f, 0.74f}, {0.08f, 0.08f}, 0.02f));
   };
-  Outlined(p, bottle, 0.035f, {0.05f, 0.12f, 0.35f, 1}, {0.35f, 0.75f, 1, 1}, {0.1f, 0.35f, 0.9f, 1}, 0.1f, 0.8f);
+  Outlined(p, bottle, 0.035f, {0.05f, 0.12f, 0.35f, 1}, {0.35f, 0.75f, 1, 1}, {0.1f, 0.35f, 0.9f, 1}, 0.1f,
+           0.8f);
   p.Fill([](V q) { return Box(q, {0.5f, 0.86f}, {0.12f, 0.05f}, 0.02f) - 0.03f; }, {0.05f, 0.12f, 0.35f, 1});
-  p.Shade([](V q) { return Box(q, {0.5f, 0.86f}, {0.12f, 0.05f}, 0.02f); },
-          Gradient({1, 0.45f, 0.3f, 1}, {0.85f, 0.15f, 0.1f, 1}, 0.81f, 0.91f));
-  const V bolt[] = {{0.56f, 0.64f}, {0.38f, 0.38f}, {0.5f, 0.38f}, {0.44f, 0.16f}, {0.63f, 0.44f}, {0.51f, 0.44f}};
-  p.Shade([&](V q) { return Polygon(q, bolt) - 0.01f; }, Gradient({1, 1, 0.7f, 1}, {1, 0.75f, 0.1f, 1}, 0.16f, 0.64f));
+  p.Shade(
+      [](V q) {
+        return Box(q, {0.5f, 0.86f}, {0.12f, 0.05f}, 0.02f);
+      },
+      Gradient({1, 0.45f, 0.3f, 1}, {0.85f, 0.15f, 0.1f, 1}, 0.81f, 0.91f));
+  const V bolt[] = {{0.56f, 0.64f}, {0.38f, 0.38f}, {0.5f, 0.38f},
+                    {0.44f, 0.16f}, {0.63f, 0.44f}, {0.51f, 0.44f}};
+  p.Shade([&](V q) { return Polygon(q, bolt) - 0.01f; },
+          Gradient({1, 1, 0.7f, 1}, {1, 0.75f, 0.1f, 1}, 0.16f, 0.64f));
   p.Fill([](V q) { return Box(q, {0.37f, 0.5f}, {0.03f, 0.14f}, 0.03f); }, {1, 1, 1, 0.45f});
 }
 
@@ -142,7 +156,8 @@ void Fuel(SpritePainter& p) {
     const V body[] = {{0.2f, 0.1f}, {0.8f, 0.1f}, {0.8f, 0.66f}, {0.64f, 0.84f}, {0.2f, 0.84f}};
     return Subtract(Polygon(q, body) - 0.03f, Box(q, {0.37f, 0.75f}, {0.09f, 0.035f}, 0.03f));
   };
-  Outlined(p, can, 0.035f, {0.4f, 0.04f, 0.04f, 1}, {1, 0.35f, 0.28f, 1}, {0.78f, 0.1f, 0.1f, 1}, 0.08f, 0.86f);
+  Outlined(p, can, 0.035f, {0.4f, 0.04f, 0.04f, 1}, {1, 0.35f, 0.28f, 1}, {0.78f, 0.1f, 0.1f, 1}, 0.08f,
+           0.86f);
   const Color emboss{0.6f, 0.05f, 0.05f, 0.55f};
   p.Fill([](V q) { return Segment(q, {0.32f, 0.22f}, {0.68f, 0.56f}, 0.06f); }, emboss);
   p.Fill([](V q) { return Segment(q, {0.68f, 0.22f}, {0.32f, 0.56f}, 0.06f); }, emboss);
@@ -152,29 +167,40 @@ void Lock(SpritePainter& p) {
   auto shackle = [](V q) {
     const V c(0.5f, 0.56f);
     return Union(Intersect(Ring(q, c, 0.19f, 0.08f), c.y - q.y),
-                 Union(Segment(q, {0.31f, 0.56f}, {0.31f, 0.42f}, 0.08f), Segment(q, {0.69f, 0.56f}, {0.69f, 0.42f}, 0.08f)));
+                 Union(Segment(q, {0.31f, 0.56f}, {0.31f, 0.42f}, 0.08f),
+                       Segment(q, {0.69f, 0.56f}, {0.69f, 0.42f}, 0.08f)));
   };
   Outlined(p, shackle, 0.03f, kSilverRim, kSilverTop, kSilverBottom, 0.4f, 0.8f);
-  Outlined(p, [](V q) { return Box(q, {0.5f, 0.3f}, {0.3f, 0.21f}, 0.06f); }, 0.035f, kGoldRim, kGoldTop, kGoldBottom,
-           0.09f, 0.51f);
-  p.Fill([](V q) { return Union(Circle(q, {0.5f, 0.34f}, 0.06f), Box(q, {0.5f, 0.24f}, {0.025f, 0.07f}, 0.02f)); },
-         {0.42f, 0.24f, 0.02f, 1});
+  Outlined(
+      p,
+      [](V q) {
+        return Box(q, {0.5f, 0.3f}, {0.3f, 0.21f}, 0.06f);
+      },
+      0.035f, kGoldRim, kGoldTop, kGoldBottom, 0.09f, 0.51f);
+  p.Fill(
+      [](V q) {
+        return Union(Circle(q, {0.5f, 0.34f}, 0.06f), Box(q, {0.5f, 0.24f}, {0.025f, 0.07f}, 0.02f));
+      },
+      {0.42f, 0.24f, 0.02f, 1});
 }
 
 void Star(SpritePainter& p) {
   p.Fill([](V q) { return StarShape(q, 0.46f, 0.2f) - 0.03f; }, {0.86f, 0.45f, 0.02f, 1});
-  p.Shade([](V q) { return StarShape(q, 0.46f, 0.2f); }, Gradient({1, 0.93f, 0.4f, 1}, {1, 0.68f, 0.08f, 1}, 0.1f, 0.9f));
+  p.Shade([](V q) { return StarShape(q, 0.46f, 0.2f); },
+          Gradient({1, 0.93f, 0.4f, 1}, {1, 0.68f, 0.08f, 1}, 0.1f, 0.9f));
   p.Fill([](V q) { return Intersect(StarShape(q, 0.3f, 0.13f), 0.52f - q.y); }, {1, 1, 1, 0.28f});
 }
 
 void StarEmpty(SpritePainter& p) {
   p.Fill([](V q) { return StarShape(q, 0.46f, 0.2f) - 0.03f; }, {0.4f, 0.43f, 0.5f, 1});
-  p.Shade([](V q) { return StarShape(q, 0.46f, 0.2f); }, Gradient({0.62f, 0.65f, 0.72f, 1}, {0.5f, 0.53f, 0.6f, 1}));
+  p.Shade([](V q) { return StarShape(q, 0.46f, 0.2f); },
+          Gradient({0.62f, 0.65f, 0.72f, 1}, {0.5f, 0.53f, 0.6f, 1}));
 }
 
 void Trophy(SpritePainter& p) {
   auto cup = [](V q) {
-    const V bowl[] = {{0.25f, 0.86f}, {0.75f, 0.86f}, {0.71f, 0.6f}, {0.58f, 0.47f}, {0.42f, 0.47f}, {0.29f, 0.6f}};
+    const V bowl[] = {{0.25f, 0.86f}, {0.75f, 0.86f}, {0.71f, 0.6f},
+                      {0.58f, 0.47f}, {0.42f, 0.47f}, {0.29f, 0.6f}};
     float d = Polygon(q, bowl) - 0.02f;
     d = Union(d, Intersect(Ring(q, {0.25f, 0.71f}, 0.11f, 0.05f), q.x - 0.27f));
     d = Union(d, Intersect(Ring(q, {0.75f, 0.71f}, 0.11f, 0.05f), 0.73f - q.x));
@@ -190,8 +216,11 @@ void Trophy(SpritePainter& p) {
 }
 
 void PedalAccelerator(SpritePainter& p) {
-  Outlined(p, [](V q) { return Box(q, {0.5f, 0.5f}, {0.24f, 0.43f}, 0.08f); }, 0.035f, kInk,
-           {0.86f, 0.88f, 0.92f, 1}, {0.5f, 0.53f, 0.58f, 1});
+  Outlined(p,
+           [](V q) {
+             return Box(q, {0.5f, 0.5f}, {0.24f, 0.43f}, 0.08f);
+           },
+           0.035f, kInk, {0.86f, 0.88f, 0.92f, 1}, {0.5f, 0.53f, 0.58f, 1});
   for (int i = 0; i < 6; ++i) {
     const float y = 0.2f + 0.12f * static_cast<float>(i);
     p.Fill([&](V q) { return Box(q, {0.5f, y}, {0.15f, 0.022f}, 0.022f); }, {0.3f, 0.32f, 0.37f, 1});
@@ -199,8 +228,12 @@ void PedalAccelerator(SpritePainter& p) {
 }
 
 void PedalBrake(SpritePainter& p) {
-  Outlined(p, [](V q) { return Box(q, {0.5f, 0.5f}, {0.42f, 0.3f}, 0.09f); }, 0.035f, kInk,
-           {0.86f, 0.88f, 0.92f, 1}, {0.5f, 0.53f, 0.58f, 1}, 0.2f, 0.8f);
+  Outlined(
+      p,
+      [](V q) {
+        return Box(q, {0.5f, 0.5f}, {0.42f, 0.3f}, 0.09f);
+      },
+      0.035f, kInk, {0.86f, 0.88f, 0.92f, 1}, {0.5f, 0.53f, 0.58f, 1}, 0.2f, 0.8f);
   for (int i = 0; i < 4; ++i) {
     const float y = 0.32f + 0.12f * static_cast<float>(i);
     p.Fill([&](V q) { return Box(q, {0.5f, y}, {0.32f, 0.022f}, 0.022f); }, {0.3f, 0.32f, 0.37f, 1});
@@ -208,8 +241,12 @@ void PedalBrake(SpritePainter& p) {
 }
 
 void Pause(SpritePainter& p) {
-  p.Fill([](V q) { return Union(Box(q, {0.34f, 0.5f}, {0.1f, 0.32f}, 0.05f), Box(q, {0.66f, 0.5f}, {0.1f, 0.32f}, 0.05f)); },
-         kWhite);
+  p.Fill(
+      [](V q) {
+        return Union(Box(q, {0.34f, 0.5f}, {0.1f, 0.32f}, 0.05f),
+                     Box(q, {0.66f, 0.5f}, {0.1f, 0.32f}, 0.05f));
+      },
+      kWhite);
 }
 
 void Play(SpritePainter& p) {
@@ -218,23 +255,35 @@ void Play(SpritePainter& p) {
 }
 
 void Camera(SpritePainter& p) {
-  p.Fill([](V q) { return Union(Box(q, {0.5f, 0.44f}, {0.4f, 0.27f}, 0.08f), Box(q, {0.37f, 0.73f}, {0.13f, 0.07f}, 0.03f)); },
-         kWhite);
+  p.Fill(
+      [](V q) {
+        return Union(Box(q, {0.5f, 0.44f}, {0.4f, 0.27f}, 0.08f),
+                     Box(q, {0.37f, 0.73f}, {0.13f, 0.07f}, 0.03f));
+      },
+      kWhite);
   p.Erase([](V q) { return Circle(q, {0.5f, 0.44f}, 0.18f); });
   p.Fill([](V q) { return Circle(q, {0.5f, 0.44f}, 0.11f); }, kWhite);
   p.Erase([](V q) { return Circle(q, {0.78f, 0.6f}, 0.035f); });
 }
 
-void ArrowLeft(SpritePainter& p) { p.Fill([](V q) { return Arrow(q); }, kWhite); }
+void ArrowLeft(SpritePainter& p) {
+  p.Fill([](V q) { return Arrow(q); }, kWhite);
+}
 
-void ArrowRight(SpritePainter& p) { p.Fill([](V q) { return Arrow({1.0f - q.x, q.y}); }, kWhite); }
+void ArrowRight(SpritePainter& p) {
+  p.Fill([](V q) { return Arrow({1.0f - q.x, q.y}); }, kWhite);
+}
 
 void Home(SpritePainter& p) {
-  p.Fill([](V q) {
-    float roof = Union(Segment(q, {0.12f, 0.5f}, {0.5f, 0.86f}, 0.11f), Segment(q, {0.5f, 0.86f}, {0.88f, 0.5f}, 0.11f));
-    float walls = Subtract(Box(q, {0.5f, 0.32f}, {0.27f, 0.22f}, 0.03f), Box(q, {0.5f, 0.2f}, {0.075f, 0.13f}, 0.03f));
-    return Union(Union(roof, walls), Box(q, {0.74f, 0.76f}, {0.05f, 0.1f}, 0.01f));
-  }, kWhite);
+  p.Fill(
+      [](V q) {
+        float roof = Union(Segment(q, {0.12f, 0.5f}, {0.5f, 0.86f}, 0.11f),
+                           Segment(q, {0.5f, 0.86f}, {0.88f, 0.5f}, 0.11f));
+        float walls = Subtract(Box(q, {0.5f, 0.32f}, {0.27f, 0.22f}, 0.03f),
+                               Box(q, {0.5f, 0.2f}, {0.075f, 0.13f}, 0.03f));
+        return Union(Union(roof, walls), Box(q, {0.74f, 0.76f}, {0.05f, 0.1f}, 0.01f));
+      },
+      kWhite);
 }
 
 void Restart(SpritePainter& p) {
@@ -242,77 +291,108 @@ void Restart(SpritePainter& p) {
   const float r = 0.29f;
   const V end = c + Dir(100) * r, tangent = Rotate(Dir(100), -90), radial = Dir(100);
   const V head[] = {end + radial * 0.14f, end + tangent * 0.17f, end - radial * 0.14f};
-  p.Fill([&](V q) { return Union(Subtract(Ring(q, c, r, 0.11f), Wedge(q, c, 45, 100)), Polygon(q, head) - 0.015f); },
-         kWhite);
+  p.Fill(
+      [&](V q) {
+        return Union(Subtract(Ring(q, c, r, 0.11f), Wedge(q, c, 45, 100)), Polygon(q, head) - 0.015f);
+      },
+      kWhite);
 }
 
 void Next(SpritePainter& p) {
   const V tri[] = {{0.2f, 0.22f}, {0.2f, 0.78f}, {0.62f, 0.5f}};
-  p.Fill([&](V q) { return Union(Polygon(q, tri) - 0.04f, Box(q, {0.76f, 0.5f}, {0.06f, 0.3f}, 0.03f)); }, kWhite);
+  p.Fill(
+      [&](V q) {
+        return Union(Polygon(q, tri) - 0.04f, Box(q, {0.76f, 0.5f}, {0.06f, 0.3f}, 0.03f));
+      },
+      kWhite);
 }
 
 void Settings(SpritePainter& p) {
   const V c(0.5f, 0.5f);
-  p.Fill([&](V q) {
-    float d = Circle(q, c, 0.3f);
-    for (int k = 0; k < 8; ++k) d = Union(d, Box(Rotate(q - c, -45.0f * static_cast<float>(k)), {0, 0.34f}, {0.075f, 0.09f}, 0.025f));
-    return Subtract(d, Circle(q, c, 0.13f));
-  }, kWhite);
+  p.Fill(
+      [&](V q) {
+        float d = Circle(q, c, 0.3f);
+        for (int k = 0; k < 8; ++k)
+          d = Union(d,
+                    Box(Rotate(q - c, -45.0f * static_cast<float>(k)), {0, 0.34f}, {0.075f, 0.09f}, 0.025f));
+        return Subtract(d, Circle(q, c, 0.13f));
+      },
+      kWhite);
 }
 
 void SoundOn(SpritePainter& p) {
   const V c(0.46f, 0.5f);
-  p.Fill([&](V q) {
-    float waves = Union(Ring(q, c, 0.2f, 0.07f), Ring(q, c, 0.34f, 0.07f));
-    return Union(Speaker(q), Intersect(waves, Wedge(q, c, -48, 48)));
-  }, kWhite);
+  p.Fill(
+      [&](V q) {
+        float waves = Union(Ring(q, c, 0.2f, 0.07f), Ring(q, c, 0.34f, 0.07f));
+        return Union(Speaker(q), Intersect(waves, Wedge(q, c, -48, 48)));
+      },
+      kWhite);
 }
 
 void SoundOff(SpritePainter& p) {
-  p.Fill([](V q) {
-    float cross = Union(Segment(q, {0.6f, 0.36f}, {0.86f, 0.64f}, 0.09f), Segment(q, {0.6f, 0.64f}, {0.86f, 0.36f}, 0.09f));
-    return Union(Speaker(q), cross);
-  }, kWhite);
+  p.Fill(
+      [](V q) {
+        float cross = Union(Segment(q, {0.6f, 0.36f}, {0.86f, 0.64f}, 0.09f),
+                            Segment(q, {0.6f, 0.64f}, {0.86f, 0.36f}, 0.09f));
+        return Union(Speaker(q), cross);
+      },
+      kWhite);
 }
 
 void Music(SpritePainter& p) {
   auto head = [](V q, V c) { return (glm::length((q - c) / V(1.0f, 0.78f)) - 0.11f) * 0.78f; };
-  p.Fill([&](V q) {
-    float d = Union(head(q, {0.3f, 0.24f}), head(q, {0.7f, 0.32f}));
-    d = Union(d, Union(Box(q, {0.38f, 0.52f}, {0.035f, 0.28f}), Box(q, {0.78f, 0.6f}, {0.035f, 0.28f})));
-    const V beam[] = {{0.345f, 0.7f}, {0.815f, 0.78f}, {0.815f, 0.9f}, {0.345f, 0.82f}};
-    return Union(d, Polygon(q, beam));
-  }, kWhite);
+  p.Fill(
+      [&](V q) {
+        float d = Union(head(q, {0.3f, 0.24f}), head(q, {0.7f, 0.32f}));
+        d = Union(d, Union(Box(q, {0.38f, 0.52f}, {0.035f, 0.28f}), Box(q, {0.78f, 0.6f}, {0.035f, 0.28f})));
+        const V beam[] = {{0.345f, 0.7f}, {0.815f, 0.78f}, {0.815f, 0.9f}, {0.345f, 0.82f}};
+        return Union(d, Polygon(q, beam));
+      },
+      kWhite);
 }
 
 void Video(SpritePainter& p) {
   const V lens[] = {{0.7f, 0.5f}, {0.94f, 0.7f}, {0.94f, 0.3f}};
   const V play[] = {{0.33f, 0.37f}, {0.33f, 0.63f}, {0.55f, 0.5f}};
-  p.Fill([&](V q) {
-    return Subtract(Union(Box(q, {0.42f, 0.5f}, {0.34f, 0.25f}, 0.07f), Polygon(q, lens) - 0.02f), Polygon(q, play) - 0.015f);
-  }, kWhite);
+  p.Fill(
+      [&](V q) {
+        return Subtract(Union(Box(q, {0.42f, 0.5f}, {0.34f, 0.25f}, 0.07f), Polygon(q, lens) - 0.02f),
+                        Polygon(q, play) - 0.015f);
+      },
+      kWhite);
 }
 
 void Close(SpritePainter& p) {
-  p.Fill([](V q) { return Union(Segment(q, {0.25f, 0.25f}, {0.75f, 0.75f}, 0.15f), Segment(q, {0.25f, 0.75f}, {0.75f, 0.25f}, 0.15f)); },
-         kWhite);
+  p.Fill(
+      [](V q) {
+        return Union(Segment(q, {0.25f, 0.25f}, {0.75f, 0.75f}, 0.15f),
+                     Segment(q, {0.25f, 0.75f}, {0.75f, 0.25f}, 0.15f));
+      },
+      kWhite);
 }
 
 void Check(SpritePainter& p) {
-  p.Fill([](V q) { return Union(Segment(q, {0.2f, 0.5f}, {0.42f, 0.28f}, 0.15f), Segment(q, {0.42f, 0.28f}, {0.82f, 0.72f}, 0.15f)); },
-         kWhite);
+  p.Fill(
+      [](V q) {
+        return Union(Segment(q, {0.2f, 0.5f}, {0.42f, 0.28f}, 0.15f),
+                     Segment(q, {0.42f, 0.28f}, {0.82f, 0.72f}, 0.15f));
+      },
+      kWhite);
 }
 
 void Car(SpritePainter& p) {
   const V body[] = {{0.05f, 0.3f}, {0.95f, 0.3f}, {0.95f, 0.44f}, {0.87f, 0.5f}, {0.67f, 0.54f},
-                    {0.55f, 0.7f}, {0.3f, 0.7f}, {0.19f, 0.54f}, {0.05f, 0.5f}};
+                    {0.55f, 0.7f}, {0.3f, 0.7f},  {0.19f, 0.54f}, {0.05f, 0.5f}};
   const V front[] = {{0.33f, 0.56f}, {0.47f, 0.56f}, {0.47f, 0.65f}, {0.37f, 0.65f}};
   const V rear[] = {{0.51f, 0.56f}, {0.62f, 0.56f}, {0.54f, 0.65f}, {0.51f, 0.65f}};
-  p.Fill([&](V q) {
-    float d = Subtract(Polygon(q, body) - 0.03f, Union(Polygon(q, front), Polygon(q, rear)));
-    d = Subtract(d, Union(Circle(q, {0.27f, 0.3f}, 0.13f), Circle(q, {0.73f, 0.3f}, 0.13f)));
-    return Union(d, Union(Circle(q, {0.27f, 0.3f}, 0.1f), Circle(q, {0.73f, 0.3f}, 0.1f)));
-  }, kWhite);
+  p.Fill(
+      [&](V q) {
+        float d = Subtract(Polygon(q, body) - 0.03f, Union(Polygon(q, front), Polygon(q, rear)));
+        d = Subtract(d, Union(Circle(q, {0.27f, 0.3f}, 0.13f), Circle(q, {0.73f, 0.3f}, 0.13f)));
+        return Union(d, Union(Circle(q, {0.27f, 0.3f}, 0.1f), Circle(q, {0.73f, 0.3f}, 0.1f)));
+      },
+      kWhite);
 }
 
 }  // namespace hl::icons

@@ -13,7 +13,7 @@ float Polygon(Vector2 p, const Vector2* v, int n) {
     const Vector2 e = v[j] - v[i], wv = p - v[i];
     const Vector2 b = wv - e * Mathf::Clamp01(glm::dot(wv, e) / glm::dot(e, e));
     d = std::min(d, glm::dot(b, b));
-    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * wv.y > e.y * wv.x;
+    const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * wv.y> e.y * wv.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
   }
   return sign * std::sqrt(d);
@@ -63,7 +63,8 @@ void SpritePainter::WriteTo(Texture& texture, int x0, int y0) const {
     straight = spread;
   }
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) texture.SetPixel(x0 + x, y0 + y, straight[static_cast<std::size_t>(y * w + x)]);
+    for (int x = 0; x < w; ++x)
+      texture.SetPixel(x0 + x, y0 + y, straight[static_cast<std::size_t>(y * w + x)]);
 }
 
 }  // namespace hl

@@ -17,7 +17,9 @@ class Texture;
 
 namespace sdf {
 inline float Circle(Vector2 p, Vector2 c, float r) { return glm::length(p - c) - r; }
-inline float Ring(Vector2 p, Vector2 c, float r, float width) { return std::abs(Circle(p, c, r)) - width * 0.5f; }
+inline float Ring(Vector2 p, Vector2 c, float r, float width) {
+  return std::abs(Circle(p, c, r)) - width * 0.5f;
+}
 // A box with rounded corners: centre, half size, corner radius.
 inline float Box(Vector2 p, Vector2 c, Vector2 half, float radius = 0.0f) {
   Vector2 q = glm::abs(p - c) - half + Vector2(radius);

@@ -14,9 +14,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/MathUtil.h"
-#include "platform/ui/Rect.h"
 #include "platform/core/Object.h"
 #include "platform/render/Ray.h"
+#include "platform/ui/Rect.h"
 
 namespace hl {
 

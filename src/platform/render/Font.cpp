@@ -47,9 +47,11 @@ std::uint32_t DecodeUtf8(std::string_view s, std::size_t& i) {
 int Font::SlotCount() { return kAsciiCount + kLatinCount; }
 
 int Font::Slot(std::uint32_t cp) {
-  if (cp >= static_cast<std::uint32_t>(kAsciiFirst) && cp < static_cast<std::uint32_t>(kAsciiFirst + kAsciiCount))
+  if (cp >= static_cast<std::uint32_t>(kAsciiFirst) &&
+      cp < static_cast<std::uint32_t>(kAsciiFirst + kAsciiCount))
     return static_cast<int>(cp) - kAsciiFirst;
-  if (cp >= static_cast<std::uint32_t>(kLatinFirst) && cp < static_cast<std::uint32_t>(kLatinFirst + kLatinCount))
+  if (cp >= static_cast<std::uint32_t>(kLatinFirst) &&
+      cp < static_cast<std::uint32_t>(kLatinFirst + kLatinCount))
     return static_cast<int>(cp) - kLatinFirst + kAsciiCount;
   return static_cast<int>(kReplacement) - kAsciiFirst;
 }
@@ -58,8 +60,7 @@ float Font::Advance(std::uint32_t cp, std::uint32_t next, float size) const {
   if (!hasFace) return 0.55f * size;  // no font file: rough widths keep layouts usable
   float adv = advances[static_cast<std::size_t>(Slot(cp))];
   auto ascii = [](std::uint32_t c) { return c >= 32 && c < 127; };
-  if (next && ascii(cp) && ascii(next))
-    adv += kerns[(cp - 32) * kAsciiCount + (next - 32)] / unitsPerEm;
+  if (next && ascii(cp) && ascii(next)) adv += kerns[(cp - 32) * kAsciiCount + (next - 32)] / unitsPerEm;
   return adv * size;
 }
 
@@ -132,15 +133,16 @@ FontAtlas::FontAtlas() {
     for (float px : kBakeSizes) {
       stbtt_pack_range ranges[2] = {};
       ranges[0] = {STBTT_POINT_SIZE(px), kAsciiFirst, nullptr, kAsciiCount, packed.data(), 0, 0};
-      ranges[1] = {STBTT_POINT_SIZE(px), kLatinFirst, nullptr, kLatinCount, packed.data() + kAsciiCount, 0, 0};
+      ranges[1] = {STBTT_POINT_SIZE(px),        kLatinFirst, nullptr, kLatinCount,
+                   packed.data() + kAsciiCount, 0,           0};
       if (!stbtt_PackFontRanges(&pack, data.data(), 0, ranges, 2)) packedAll = false;
       Font::Bake bake;
       bake.pixelSize = px;
       for (const stbtt_packedchar& c : packed) {
         const float iw = 1.0f / kAtlasWidth, ih = 1.0f / kAtlasHeight;
         // stb counts rows from the top; the texture from the bottom.
-        bake.glyphs.push_back({c.xoff, -c.yoff2, c.xoff2, -c.yoff, c.x0 * iw, 1.0f - c.y1 * ih, c.x1 * iw,
-                               1.0f - c.y0 * ih});
+        bake.glyphs.push_back(
+            {c.xoff, -c.yoff2, c.xoff2, -c.yoff, c.x0 * iw, 1.0f - c.y1 * ih, c.x1 * iw, 1.0f - c.y0 * ih});
       }
       face.bakes.push_back(std::move(bake));
     }
@@ -154,8 +156,10 @@ FontAtlas::FontAtlas() {
   atlas->filterMode = FilterMode::Bilinear;
   for (int y = 0; y < kAtlasHeight; ++y)
     for (int x = 0; x < kAtlasWidth; ++x)
-      atlas->SetPixel(x, kAtlasHeight - 1 - y,
-                      {1, 1, 1, coverage[static_cast<std::size_t>(y) * kAtlasWidth + static_cast<std::size_t>(x)] / 255.0f});
+      atlas->SetPixel(
+          x, kAtlasHeight - 1 - y,
+          {1, 1, 1,
+           coverage[static_cast<std::size_t>(y) * kAtlasWidth + static_cast<std::size_t>(x)] / 255.0f});
   atlas->Apply();
   for (Font& face : faces)
     if (face.bakes.empty()) face.bakes.push_back({kBakeSizes[0], std::vector<Font::Glyph>(packed.size())});

@@ -56,8 +56,8 @@ class Font {
   friend class FontAtlas;
   bool hasFace = false;
   float ascent = 0.8f, descent = -0.2f, lineHeight = 1.17f;  // per em
-  std::vector<float> advances;      // per slot, per em
-  std::vector<std::int16_t> kerns;  // ASCII pairs, font units
+  std::vector<float> advances;                               // per slot, per em
+  std::vector<std::int16_t> kerns;                           // ASCII pairs, font units
   float unitsPerEm = 1.0f;
   std::vector<Bake> bakes;
 };

@@ -2,7 +2,8 @@
 // The renderer the engine runs in its Render phase. Each frame it steps the particle effects, then draws
 // every enabled base camera: those with a target texture first, then those drawing to the screen, each in
 // `depth` order, each followed by the overlay cameras of its stack, and then the interface canvases over
-// them all. A view draws its opaque meshes (sorted to change state rarely), the sky, the skid marks, the transparent meshes (back to front) and the particles.
+// them all. A view draws its opaque meshes (sorted to change state rarely), the sky, the skid marks, the
+// transparent meshes (back to front) and the particles.
 //
 // This class does the work common to every backend: culling, sorting and counting, so a headless run counts
 // exactly what a windowed one draws. NullRenderer draws nothing; GlRenderer draws with OpenGL 3.3.
@@ -26,9 +27,9 @@ class SkidMarks;
 struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
-  int views = 0;      // cameras drawn, overlays included
-  int culled = 0;     // mesh draws left out by the view volumes
-  int particles = 0;  // particles drawn
+  int views = 0;        // cameras drawn, overlays included
+  int culled = 0;       // mesh draws left out by the view volumes
+  int particles = 0;    // particles drawn
   int uiDrawCalls = 0;  // interface batches, also counted in drawCalls
   int uiTriangles = 0;  // also counted in triangles
 };

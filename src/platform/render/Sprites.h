@@ -17,8 +17,8 @@ namespace hl {
 struct Sprite {
   std::string name;
   std::shared_ptr<Texture> texture;
-  Rect rect;                  // texels
-  Vector4 border{0.0f};       // left, bottom, right, top in texels
+  Rect rect;             // texels
+  Vector4 border{0.0f};  // left, bottom, right, top in texels
   float pixelsPerUnit = 1.0f;
 
   // The rectangle's corners as texture coordinates.

@@ -90,7 +90,8 @@ void UIRenderer::Build(int screenWidth, int screenHeight) {
 void UIRenderer::DrawRoot(Canvas& canvas) {
   drawing = &canvas;
   float alpha = 1.0f;
-  if (const Transform* parent = canvas.transform().parent()) alpha = CanvasGroup::For(*parent->gameObject()).alpha;
+  if (const Transform* parent = canvas.transform().parent())
+    alpha = CanvasGroup::For(*parent->gameObject()).alpha;
   Walk(canvas.transform(), alpha, UIClip{}, true);
 }
 
@@ -98,7 +99,8 @@ void UIRenderer::Walk(const Transform& node, float alpha, UIClip clip, bool root
   const GameObject& go = *node.gameObject();
   if (!go.activeInHierarchy()) return;
   if (!root)
-    if (const Canvas* nested = go.GetComponent<Canvas>(); nested && (!nested->enabled() || nested->IsSortingRoot()))
+    if (const Canvas* nested = go.GetComponent<Canvas>();
+        nested && (!nested->enabled() || nested->IsSortingRoot()))
       return;  // hidden, or drawn at its own place in the canvas order
   if (const CanvasGroup* g = go.GetComponent<CanvasGroup>(); g && g->enabled())
     alpha = (g->ignoreParentGroups ? 1.0f : alpha) * Mathf::Clamp01(g->alpha);
@@ -177,7 +179,8 @@ void UIRenderer::DrawImage(const Image& image, const Matrix3& m, Color color, co
   toScreen = m;
   for (int i = 0; i < 4; ++i) rgba[i] = ToByte(color[i]);
   Begin(sprite ? sprite->texture.get() : nullptr, clip);
-  const Vector2 uv0 = sprite ? sprite->uvMin() : Vector2(0.0f), uv1 = sprite ? sprite->uvMax() : Vector2(1.0f);
+  const Vector2 uv0 = sprite ? sprite->uvMin() : Vector2(0.0f),
+                uv1 = sprite ? sprite->uvMax() : Vector2(1.0f);
   if (sprite && image.preserveAspect && image.type != Image::Type::Sliced && sprite->rect.height > 0.0f) {
     const float aspect = sprite->rect.width / sprite->rect.height;
     const Vector2 size = r.width > r.height * aspect ? Vector2(r.height * aspect, r.height)
@@ -207,10 +210,10 @@ void UIRenderer::Sliced(const Rect& r, const Sprite& s) {
   const float xs[4] = {r.xMin(), r.xMin() + b.x * sx, r.xMax() - b.z * sx, r.xMax()};
   const float ys[4] = {r.yMin(), r.yMin() + b.y * sy, r.yMax() - b.w * sy, r.yMax()};
   const float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
-  const float us[4] = {s.rect.xMin() / tw, (s.rect.xMin() + s.border.x) / tw, (s.rect.xMax() - s.border.z) / tw,
-                       s.rect.xMax() / tw};
-  const float vs[4] = {s.rect.yMin() / th, (s.rect.yMin() + s.border.y) / th, (s.rect.yMax() - s.border.w) / th,
-                       s.rect.yMax() / th};
+  const float us[4] = {s.rect.xMin() / tw, (s.rect.xMin() + s.border.x) / tw,
+                       (s.rect.xMax() - s.border.z) / tw, s.rect.xMax() / tw};
+  const float vs[4] = {s.rect.yMin() / th, (s.rect.yMin() + s.border.y) / th,
+                       (s.rect.yMax() - s.border.w) / th, s.rect.yMax() / th};
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i)
       Quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
@@ -316,7 +319,8 @@ void UIRenderer::DrawText(const Text& text, const Matrix3& m, Color color, const
       std::size_t peek = i;
       const std::uint32_t next = i < end ? DecodeUtf8(s, peek) : 0;
       const Font::Glyph& g = font.GlyphOf(bake, cp);
-      if (g.x1 > g.x0) Quad({x + g.x0 * k, y + g.y0 * k}, {x + g.x1 * k, y + g.y1 * k}, {g.u0, g.v0}, {g.u1, g.v1});
+      if (g.x1 > g.x0)
+        Quad({x + g.x0 * k, y + g.y0 * k}, {x + g.x1 * k, y + g.y1 * k}, {g.u0, g.v0}, {g.u1, g.v1});
       x += font.Advance(cp, next, size);
     }
   });

@@ -11,8 +11,9 @@ namespace hl {
 namespace {
 
 bool IsGlyphIcon(std::string_view name) {
-  for (std::string_view n : {"pause", "play", "camera", "arrow_left", "arrow_right", "home", "restart", "next",
-                             "settings", "sound_on", "sound_off", "music", "video", "close", "check", "car"})
+  for (std::string_view n :
+       {"pause", "play", "camera", "arrow_left", "arrow_right", "home", "restart", "next", "settings",
+        "sound_on", "sound_off", "music", "video", "close", "check", "car"})
     if (n == name) return true;
   return false;
 }
@@ -56,14 +57,17 @@ TEST_F(GlGameSpritesTest, SheetOfEverySprite) {
   RegisterGameSprites();
   Canvas* canvas = MakeCanvas("sheet");
   MakeImage("backdrop", *canvas, {0, 0}, {1280, 720}, {0.16f, 0.2f, 0.3f, 1});
-  const Color buttonColours[] = {{0.1f, 0.6f, 1, 1}, {0.2f, 0.75f, 0.3f, 1}, {1, 0.55f, 0.1f, 1}, {0.85f, 0.2f, 0.3f, 1}};
+  const Color buttonColours[] = {
+      {0.1f, 0.6f, 1, 1}, {0.2f, 0.75f, 0.3f, 1}, {1, 0.55f, 0.1f, 1}, {0.85f, 0.2f, 0.3f, 1}};
   int i = 0;
   for (const char* name : GameSpriteNames()) {
-    const float x = 20.0f + static_cast<float>(i % 10) * 124.0f, y = 720.0f - 150.0f - static_cast<float>(i / 10) * 140.0f;
+    const float x = 20.0f + static_cast<float>(i % 10) * 124.0f,
+                y = 720.0f - 150.0f - static_cast<float>(i / 10) * 140.0f;
     Image* back = MakeImage("cell", *canvas, {x, y + 24}, {108, 108}, {1, 1, 1, 0.12f}, sprite::kPanel);
     back->type = Image::Type::Sliced;
     if (IsGlyphIcon(name)) {
-      Image* b = MakeImage("button", *canvas, {x + 14, y + 38}, {80, 80}, buttonColours[i % 4], sprite::kButton);
+      Image* b =
+          MakeImage("button", *canvas, {x + 14, y + 38}, {80, 80}, buttonColours[i % 4], sprite::kButton);
       b->type = Image::Type::Sliced;
       MakeImage(name, *canvas, {x + 24, y + 50}, {60, 60}, Colors::White, name)->preserveAspect = true;
     } else {
@@ -78,7 +82,8 @@ TEST_F(GlGameSpritesTest, SheetOfEverySprite) {
   }
   // HUD pieces: a nitro gauge, a speedometer, stars, a currency bar and texts.
   const float top = 720.0f - 150.0f - 4 * 140.0f + 10.0f;
-  Image* gaugeBack = MakeImage("gauge back", *canvas, {20, top + 40}, {300, 36}, {0, 0, 0, 0.4f}, sprite::kBar);
+  Image* gaugeBack =
+      MakeImage("gauge back", *canvas, {20, top + 40}, {300, 36}, {0, 0, 0, 0.4f}, sprite::kBar);
   gaugeBack->type = Image::Type::Sliced;
   Image* gauge = MakeImage("gauge", *canvas, {20, top + 40}, {300, 36}, {0.2f, 0.8f, 1, 1}, sprite::kBar);
   gauge->type = Image::Type::Filled;
@@ -111,7 +116,8 @@ TEST_F(GlGameSpritesTest, SheetOfEverySprite) {
   // The same sprites small, as a crowded HUD shows them, and texts at small sizes.
   i = 0;
   for (const char* name : GameSpriteNames()) {
-    const float x = 280.0f + static_cast<float>(i % 16) * 40.0f, y = 250.0f - static_cast<float>(i / 16) * 40.0f;
+    const float x = 280.0f + static_cast<float>(i % 16) * 40.0f,
+                y = 250.0f - static_cast<float>(i / 16) * 40.0f;
     MakeImage(name, *canvas, {x, y}, {32, 32}, Colors::White, name)->preserveAspect = true;
     ++i;
   }
@@ -124,13 +130,17 @@ TEST_F(GlGameSpritesTest, SheetOfEverySprite) {
   const std::string path = "/tmp/hoverline_sprites.png";
   ASSERT_TRUE(renderer->SaveScreenshot(path));
   EXPECT_GT(std::filesystem::file_size(path), 10000u);
-  if (const char* zoom = std::getenv("HL_ZOOM")) {  // a 4x crop of the small sprites and texts, for a closer look
+  if (const char* zoom =
+          std::getenv("HL_ZOOM")) {  // a 4x crop of the small sprites and texts, for a closer look
     std::vector<std::uint8_t> crop;
     const int cx = 935, cy = 150, cw = 320, ch = 140;
     for (int y = 0; y < ch * 4; ++y)
       for (int x = 0; x < cw * 4; ++x)
         for (int k = 0; k < 4; ++k)
-          crop.push_back(pixels[((static_cast<std::size_t>(cy + y / 4) * 1280) + static_cast<std::size_t>(cx + x / 4)) * 4 + k]);
+          crop.push_back(
+              pixels[((static_cast<std::size_t>(cy + y / 4) * 1280) + static_cast<std::size_t>(cx + x / 4)) *
+                         4 +
+                     k]);
     Screenshot::WritePng(zoom, cw * 4, ch * 4, crop);
   }
   EXPECT_LE(renderer->stats().uiDrawCalls, 80) << "sprites and text alternate, but plain quads never split";

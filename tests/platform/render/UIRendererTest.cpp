@@ -44,8 +44,11 @@ TEST_F(UiRendererTest, ReferenceLayoutScalesToTheWindowAsTheScalerSays) {
     int w, h;
     float match, scale;
   };
-  const Case cases[] = {{1280, 720, 0, 1}, {1920, 1080, 0, 1.5f}, {2400, 1080, 0, 1.875f},
-                        {2400, 1080, 0.5f, 1.6770510f}, {2400, 1080, 1, 1.5f}};
+  const Case cases[] = {{1280, 720, 0, 1},
+                        {1920, 1080, 0, 1.5f},
+                        {2400, 1080, 0, 1.875f},
+                        {2400, 1080, 0.5f, 1.6770510f},
+                        {2400, 1080, 1, 1.5f}};
   for (const Case& c : cases) {
     Screen::SetSize(c.w, c.h);
     Canvas* canvas = MakeCanvas("hud", 0, c.match);
@@ -83,7 +86,8 @@ TEST_F(UiRendererTest, BatchesBreakOnlyAtTextureAndClipChanges) {
   Sprites::Register("other", other);
   Canvas* canvas = MakeCanvas("menu");
   for (int i = 0; i < 6; ++i)  // plain quads and sprites of one sheet: one draw call
-    MakeImage("item", *canvas, {i * 50.0f, 0}, {40, 40}, Colors::White, i % 3 == 0 ? "" : (i % 2 ? "a" : "b"));
+    MakeImage("item", *canvas, {i * 50.0f, 0}, {40, 40}, Colors::White,
+              i % 3 == 0 ? "" : (i % 2 ? "a" : "b"));
   Frames(1);
   EXPECT_EQ(renderer.stats().uiDrawCalls, 1);
   EXPECT_EQ(renderer.stats().uiTriangles, 12);
@@ -200,12 +204,13 @@ TEST_F(UiRendererTest, FilledImagesCoverTheirShareOfTheRectangle) {
   };
   using M = Image::FillMethod;
   const Case cases[] = {
-      {M::Horizontal, 0, true, 0.3f, 0.3f}, {M::Horizontal, 1, true, 0.3f, 0.3f}, {M::Vertical, 1, true, 0.7f, 0.7f},
-      {M::Radial360, 0, true, 0.125f, 0.125f}, {M::Radial360, 0, true, 0.25f, 0.25f},
-      {M::Radial360, 1, false, 0.5f, 0.5f}, {M::Radial360, 2, true, 0.75f, 0.75f},
-      {M::Radial360, 3, false, 1.0f, 1.0f}, {M::Radial180, 0, true, 0.5f, 0.5f},
-      {M::Radial180, 2, false, 1.0f, 1.0f}, {M::Radial90, 0, true, 0.5f, 0.5f},
-      {M::Radial90, 3, false, 1.0f, 1.0f}, {M::Radial360, 0, true, 0.0f, 0.0f},
+      {M::Horizontal, 0, true, 0.3f, 0.3f},  {M::Horizontal, 1, true, 0.3f, 0.3f},
+      {M::Vertical, 1, true, 0.7f, 0.7f},    {M::Radial360, 0, true, 0.125f, 0.125f},
+      {M::Radial360, 0, true, 0.25f, 0.25f}, {M::Radial360, 1, false, 0.5f, 0.5f},
+      {M::Radial360, 2, true, 0.75f, 0.75f}, {M::Radial360, 3, false, 1.0f, 1.0f},
+      {M::Radial180, 0, true, 0.5f, 0.5f},   {M::Radial180, 2, false, 1.0f, 1.0f},
+      {M::Radial90, 0, true, 0.5f, 0.5f},    {M::Radial90, 3, false, 1.0f, 1.0f},
+      {M::Radial360, 0, true, 0.0f, 0.0f},
   };
   for (const Case& c : cases) {
     img->fillMethod = c.method;
@@ -320,7 +325,8 @@ TEST_F(UiTextTest, GlyphsFollowAlignmentAndMatchTheMeasuredWidth) {
     float left;  // where the line starts
     float midY;  // rough middle of the ink
   };
-  const Case cases[] = {{TextAnchor::UpperLeft, 100, 280}, {TextAnchor::MiddleCenter, 300 - width / 2, 200},
+  const Case cases[] = {{TextAnchor::UpperLeft, 100, 280},
+                        {TextAnchor::MiddleCenter, 300 - width / 2, 200},
                         {TextAnchor::LowerRight, 500 - width, 120}};
   for (const Case& c : cases) {
     t->alignment = c.anchor;
