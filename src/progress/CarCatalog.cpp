@@ -72,9 +72,9 @@ CarDataQV ReadNewPlayerState(const DataReader& car, const std::vector<Categories
   return d;
 }
 
-std::shared_ptr<TextureBase> ReadTexture(const DataReader& r, const char* key, const TextureLookup& textures) {
+std::shared_ptr<Texture> ReadTexture(const DataReader& r, const char* key, const TextureLookup& textures) {
   const std::string name = r.String(key, false);
-  std::shared_ptr<TextureBase> texture = textures ? textures(name) : nullptr;
+  std::shared_ptr<Texture> texture = textures ? textures(name) : nullptr;
   if (!texture) r.Reject(key, "is \"" + name + "\", not a texture the game makes");
   return texture;
 }

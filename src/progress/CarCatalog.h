@@ -19,7 +19,7 @@
 namespace hl {
 
 // The textures the data names ("carbon", "decal_star"); null for a name it does not know.
-using TextureLookup = std::function<std::shared_ptr<TextureBase>(std::string_view name)>;
+using TextureLookup = std::function<std::shared_ptr<Texture>(std::string_view name)>;
 
 struct CarModelEntry {
   std::unique_ptr<Cars> car;

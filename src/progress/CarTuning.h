@@ -51,6 +51,10 @@ struct CarTuning {
   float TurnAngleMultiplier = 0.0f;
   float AccelerationMultiplier = 0.0f;
   float MaxReverseTime = 0.0f;
+
+  // The layer mask of `whatIsGround`, once the game has named its layers; an unknown name is reported and
+  // left out.
+  int GroundMask() const;
 };
 
 }  // namespace hl

@@ -25,7 +25,7 @@ class Cars {
   std::int32_t SilverPrice = 0;
   std::string JsonName;
   CarModelClass carClass = CarModelClass::A;
-  std::shared_ptr<TextureBase> DefaultTexture;
+  std::shared_ptr<Texture> DefaultTexture;
   Color DefaulColor = Colors::White;
   CarDataQV _cardata;
   std::int32_t Speed = 0;

@@ -11,7 +11,7 @@ class DecalQV : public ItemQV {
  public:
   DecalQV() : ItemQV(ItemType::Decal) {}
 
-  std::shared_ptr<TextureBase> _object;
+  std::shared_ptr<Texture> _object;
   bool IsInitialized = false;
 
   void ApplyOnModel() override {}

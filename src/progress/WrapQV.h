@@ -11,7 +11,7 @@ class WrapQV : public ItemQV {
  public:
   WrapQV() : ItemQV(ItemType::Wrap) {}
 
-  std::shared_ptr<TextureBase> _object;
+  std::shared_ptr<Texture> _object;
   bool IsInitialized = false;
 
   void ApplyOnModel() override {}
