@@ -92,7 +92,7 @@ void DataReader::OnlyKnown(std::initializer_list<std::string_view> known) const 
 }
 
 void DataReader::Reject(const char* key, const std::string& why) const {
-  throw DataRejected{(*key ? Where(key) : where_) + " " + why};
+  throw DataRejected{(*key ? Where(key) : where_.empty() ? std::string("the file") : where_) + " " + why};
 }
 
 bool DataReader::IsFileNameSafe(const std::string& name) {
