@@ -37,7 +37,8 @@ Color Panels(float u, float v) {
 }
 Color Brushed(float u, float v) { return Gray(0.85f + 0.1f * std::sin(v * 90.0f + std::sin(u * 7.0f))); }
 Color Grid(float u, float v) {
-  const float gx = std::fabs(std::fmod(u * 8.0f, 1.0f) - 0.5f), gy = std::fabs(std::fmod(v * 8.0f, 1.0f) - 0.5f);
+  const float gx = std::fabs(std::fmod(u * 8.0f, 1.0f) - 0.5f),
+              gy = std::fabs(std::fmod(v * 8.0f, 1.0f) - 0.5f);
   return std::max(gx, gy) > 0.45f ? Gray(0.7f) : Gray(0.95f);
 }
 
@@ -62,7 +63,8 @@ Color Flames(float u, float v) {
   return Mix({1.0f, 0.85f, 0.1f, 1}, {1.0f, 0.45f, 0.05f, 1}, (v - edge) * 3.0f);
 }
 Color Camo(float u, float v) {
-  const float n = std::sin(u * 13.0f + std::sin(v * 9.0f) * 2.0f) + std::sin(v * 11.0f + std::sin(u * 7.0f) * 2.5f);
+  const float n =
+      std::sin(u * 13.0f + std::sin(v * 9.0f) * 2.0f) + std::sin(v * 11.0f + std::sin(u * 7.0f) * 2.5f);
   if (n > 0.8f) return {0.23f, 0.27f, 0.15f, 1};
   if (n > -0.2f) return {0.42f, 0.45f, 0.27f, 1};
   if (n > -1.0f) return {0.55f, 0.5f, 0.36f, 1};
@@ -114,8 +116,8 @@ float Digit(int digit, float u, float v) {
   auto vertical = [&](float x, float y0, float y1) {
     return std::min(t - std::fabs(u - x), (y1 - y0) / 2.0f - std::fabs(v - (y0 + y1) / 2.0f));
   };
-  const float segments[7] = {horizontal(0.85f),           vertical(0.8f, 0.5f, 0.85f), vertical(0.8f, 0.15f, 0.5f),
-                             horizontal(0.15f),           vertical(0.2f, 0.15f, 0.5f), vertical(0.2f, 0.5f, 0.85f),
+  const float segments[7] = {horizontal(0.85f), vertical(0.8f, 0.5f, 0.85f), vertical(0.8f, 0.15f, 0.5f),
+                             horizontal(0.15f), vertical(0.2f, 0.15f, 0.5f), vertical(0.2f, 0.5f, 0.85f),
                              horizontal(0.5f)};
   float inside = -1.0f;
   for (int i = 0; i < 7; ++i) {
@@ -147,12 +149,36 @@ const std::map<std::string, Entry, std::less<>>& Catalogue() {
       {"wrap_checker", {Checker}},
       {"wrap_sunset", {Sunset}},
       {"wrap_ice", {Ice}},
-      {"decal_star", {[](float u, float v) { return Shape(Star(u, v), {0.95f, 0.75f, 0.1f, 1}); }, true}},
-      {"decal_ring", {[](float u, float v) { return Shape(Ring(u, v), {0.1f, 0.6f, 0.95f, 1}); }, true}},
-      {"decal_bolt", {[](float u, float v) { return Shape(Bolt(u, v), {1.0f, 0.9f, 0.2f, 1}); }, true}},
-      {"decal_chevron", {[](float u, float v) { return Shape(Chevron(u, v), {0.9f, 0.15f, 0.15f, 1}); }, true}},
-      {"decal_number7", {[](float u, float v) { return Shape(Number(7, u, v), {0.1f, 0.1f, 0.1f, 1}); }, true}},
-      {"decal_number23", {[](float u, float v) { return Shape(Number(23, u, v), {0.1f, 0.1f, 0.1f, 1}); }, true}},
+      {"decal_star",
+       {[](float u, float v) {
+          return Shape(Star(u, v), {0.95f, 0.75f, 0.1f, 1});
+        },
+        true}},
+      {"decal_ring",
+       {[](float u, float v) {
+          return Shape(Ring(u, v), {0.1f, 0.6f, 0.95f, 1});
+        },
+        true}},
+      {"decal_bolt",
+       {[](float u, float v) {
+          return Shape(Bolt(u, v), {1.0f, 0.9f, 0.2f, 1});
+        },
+        true}},
+      {"decal_chevron",
+       {[](float u, float v) {
+          return Shape(Chevron(u, v), {0.9f, 0.15f, 0.15f, 1});
+        },
+        true}},
+      {"decal_number7",
+       {[](float u, float v) {
+          return Shape(Number(7, u, v), {0.1f, 0.1f, 0.1f, 1});
+        },
+        true}},
+      {"decal_number23",
+       {[](float u, float v) {
+          return Shape(Number(23, u, v), {0.1f, 0.1f, 0.1f, 1});
+        },
+        true}},
   };
   return entries;
 }

@@ -6,10 +6,10 @@ namespace hl {
 struct CarBodyShape {
   float length = 4.2f;
   float width = 1.9f;
-  float height = 0.7f;        // body slab at its thickest
-  float noseLength = 1.2f;    // the tapered front part of `length`
-  float noseHeight = 0.35f;   // share of `height` left at the tip of the nose (0..1)
-  float noseWidth = 0.55f;    // share of `width` left at the tip of the nose (0..1)
+  float height = 0.7f;       // body slab at its thickest
+  float noseLength = 1.2f;   // the tapered front part of `length`
+  float noseHeight = 0.35f;  // share of `height` left at the tip of the nose (0..1)
+  float noseWidth = 0.55f;   // share of `width` left at the tip of the nose (0..1)
   float canopyLength = 1.4f;
   float canopyHeight = 0.45f;
   float canopyOffset = -0.2f;  // canopy centre along Z from the body centre

@@ -1,8 +1,8 @@
 #include "progress/CarCatalog.h"
 
 #include <optional>
-#include <utility>
 #include <set>
+#include <utility>
 
 #include "platform/core/Debug.h"
 #include "platform/storage/ContentPaths.h"
@@ -66,8 +66,9 @@ CarDataQV ReadNewPlayerState(const DataReader& car, const std::vector<Categories
   r.OnlyKnown({"isUnlocked", "categories", "isWrapApplied"});
   CarDataQV d;
   d.isUnlocked = r.Bool("isUnlocked");
-  d.categories = r.Has("categories") ? ReadCategoryList(r.Member("categories"), r.Where("categories"), inventory)
-                                     : shared;
+  d.categories = r.Has("categories")
+                     ? ReadCategoryList(r.Member("categories"), r.Where("categories"), inventory)
+                     : shared;
   d.isWrapApplied = r.Has("isWrapApplied") && r.Bool("isWrapApplied");
   return d;
 }
@@ -82,8 +83,8 @@ std::shared_ptr<Texture> ReadTexture(const DataReader& r, const char* key, const
 CarModelEntry ReadCar(const Json& json, std::size_t index, const std::vector<Categories>& shared,
                       const InventoryQV& inventory, const TextureLookup& textures) {
   DataReader r(json, "cars[" + std::to_string(index) + "]");
-  r.OnlyKnown({"car_Name", "GoldPrice", "SilverPrice", "JsonName", "carClass", "DefaultTexture", "DefaulColor",
-               "_cardata", "Speed", "Acceleration", "Handling", "tuning", "body"});
+  r.OnlyKnown({"car_Name", "GoldPrice", "SilverPrice", "JsonName", "carClass", "DefaultTexture",
+               "DefaulColor", "_cardata", "Speed", "Acceleration", "Handling", "tuning", "body"});
   CarModelEntry entry;
   entry.car = std::make_unique<Cars>();
   Cars& car = *entry.car;
@@ -112,12 +113,14 @@ void CheckCatalogue(const std::vector<CarModelEntry>& cars) {
   const Cars& first = *cars[0].car;
   // A new profile selects car 0, so it must be one the player already has.
   if (!first.NewPlayerData().isUnlocked)
-    throw DataRejected{"cars[0]._cardata.isUnlocked is false; a new player drives car 0, so it must be owned"};
+    throw DataRejected{
+        "cars[0]._cardata.isUnlocked is false; a new player drives car 0, so it must be owned"};
   std::set<std::string> saveNames;
   for (std::size_t i = 0; i < cars.size(); ++i) {
     const std::string& name = cars[i].car->JsonName;
     if (name == "PlayerData")
-      throw DataRejected{"cars[" + std::to_string(i) + "].JsonName \"PlayerData\" is the profile's save file"};
+      throw DataRejected{"cars[" + std::to_string(i) +
+                         "].JsonName \"PlayerData\" is the profile's save file"};
     if (!saveNames.insert(name).second)
       throw DataRejected{"cars[" + std::to_string(i) + "].JsonName \"" + name + "\" is used by another car"};
   }
@@ -141,7 +144,8 @@ CarCatalog::CarCatalog() : inventory(std::make_unique<InventoryQV>()) {}
 CarCatalog::~CarCatalog() = default;
 
 bool CarCatalog::LoadDefault(const TextureLookup& textures, std::string* error) {
-  return LoadFromFiles(ContentPaths::PathFor(kCarsFile), ContentPaths::PathFor(kInventoryFile), textures, error);
+  return LoadFromFiles(ContentPaths::PathFor(kCarsFile), ContentPaths::PathFor(kInventoryFile), textures,
+                       error);
 }
 
 bool CarCatalog::LoadFromFiles(const std::string& carsPath, const std::string& inventoryPath,

@@ -81,7 +81,8 @@ void CarCustomization::ShowDecal(CarCustomizer& car, const InventoryQV& inventor
     if (renderer && renderer->material())
       renderer->material()->mainTexture = decal->_object;
     else
-      Debug::LogError("car \"", CarName(car), "\": the first decal object has no material to show a decal on");
+      Debug::LogError("car \"", CarName(car),
+                      "\": the first decal object has no material to show a decal on");
   }
   for (Transform* spot : car.decalPos) {
     if (spot) spot->gameObject()->SetActive(show);

@@ -31,8 +31,9 @@ bool CarCustomizer::IsWrapApplied() const { return car_SO && car_SO->_cardata.is
 void CarCustomizer::SetWheelTransforms(GameObject* wheels) {
   Wheels_manager* set = wheels ? wheels->GetComponent<Wheels_manager>() : nullptr;
   if (!set) {
-    Debug::LogError(gameObject()->name, ": SetWheelTransforms was given ",
-                    wheels ? "'" + wheels->name + "', which has no Wheels_manager" : std::string("no object"));
+    Debug::LogError(
+        gameObject()->name, ": SetWheelTransforms was given ",
+        wheels ? "'" + wheels->name + "', which has no Wheels_manager" : std::string("no object"));
     return;
   }
   Mount(set->FL, Front_Left);

@@ -17,8 +17,8 @@ void ReadBools(JsonFields& f, const char* key, std::vector<bool>& out) {
   for (std::size_t i = 0; i < list->size(); ++i) {
     const Json& v = (*list)[i];
     if (!v.is_boolean()) {
-      f.Fail(std::string("member \"") + key + "\"[" + std::to_string(i) + "] should be true or false, found " +
-             JsonTypeName(v));
+      f.Fail(std::string("member \"") + key + "\"[" + std::to_string(i) +
+             "] should be true or false, found " + JsonTypeName(v));
       out.clear();
       return;
     }

@@ -10,7 +10,8 @@ int CarTuning::GroundMask() const {
   for (const std::string& name : whatIsGround) {
     const int layer = LayerMask::NameToLayer(name);
     if (layer < 0)
-      Debug::LogError("car tuning: whatIsGround names the layer \"", name, "\", which the game does not have");
+      Debug::LogError("car tuning: whatIsGround names the layer \"", name,
+                      "\", which the game does not have");
     else
       mask |= 1 << layer;
   }

@@ -8,10 +8,10 @@ namespace hl {
 namespace {
 
 constexpr std::array<std::string_view, 31> kEaseNames = {
-    "Linear",    "InSine",     "OutSine",      "InOutSine",  "InQuad",    "OutQuad",    "InOutQuad",
-    "InCubic",   "OutCubic",   "InOutCubic",   "InQuart",    "OutQuart",  "InOutQuart", "InQuint",
-    "OutQuint",  "InOutQuint", "InExpo",       "OutExpo",    "InOutExpo", "InCirc",     "OutCirc",
-    "InOutCirc", "InBack",     "OutBack",      "InOutBack",  "InElastic", "OutElastic", "InOutElastic",
+    "Linear",    "InSine",     "OutSine",    "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
+    "InCubic",   "OutCubic",   "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
+    "OutQuint",  "InOutQuint", "InExpo",     "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
+    "InOutCirc", "InBack",     "OutBack",    "InOutBack", "InElastic", "OutElastic", "InOutElastic",
     "InBounce",  "OutBounce",  "InOutBounce"};
 static_assert(static_cast<int>(Ease::InOutBounce) == 30, "the names follow the Ease enumeration");
 
@@ -102,12 +102,32 @@ void ReadNitrousAndInput(const DataReader& r, CarTuning& t) {
 
 CarTuning ReadCarTuning(const DataReader& car) {
   DataReader r(car.Member("tuning"), car.Where("tuning"));
-  r.OnlyKnown({"driveForce", "MaximumSpeed", "hoverForce", "hoverHeight", "maxGroundDist", "whatIsGround",
-               "hoverGravity", "fallGravity", "hoverPID", "MinDrift", "MaxDrift", "StateChangeSmoothness",
-               "Current_Yaw", "Current_Yaw_Speed", "MaxWheelRotation", "GearThresholds", "PlusSpeedOnNos",
-               "PlusAcclerationOnNos", "NosConsumingValue", "NosAdditionValue", "timeSpeedCurve",
-               "Turn_Sensitivity_Stable", "Turn_Gravity_Stable", "TurnAngleMultiplier",
-               "AccelerationMultiplier", "MaxReverseTime"});
+  r.OnlyKnown({"driveForce",
+               "MaximumSpeed",
+               "hoverForce",
+               "hoverHeight",
+               "maxGroundDist",
+               "whatIsGround",
+               "hoverGravity",
+               "fallGravity",
+               "hoverPID",
+               "MinDrift",
+               "MaxDrift",
+               "StateChangeSmoothness",
+               "Current_Yaw",
+               "Current_Yaw_Speed",
+               "MaxWheelRotation",
+               "GearThresholds",
+               "PlusSpeedOnNos",
+               "PlusAcclerationOnNos",
+               "NosConsumingValue",
+               "NosAdditionValue",
+               "timeSpeedCurve",
+               "Turn_Sensitivity_Stable",
+               "Turn_Gravity_Stable",
+               "TurnAngleMultiplier",
+               "AccelerationMultiplier",
+               "MaxReverseTime"});
   CarTuning t;
   ReadPhysics(r, t);
   // No default exists for these two: every car names its ground and its gears.

@@ -30,7 +30,8 @@ void Cars::GetFromJson() {
     SaveIntoJson();
     return;
   }
-  if (JsonRecord::Load(path, _cardata, JsonStyle::Pretty) == RecordLoad::Loaded && KeepWithinCatalogue(path)) {
+  if (JsonRecord::Load(path, _cardata, JsonStyle::Pretty) == RecordLoad::Loaded &&
+      KeepWithinCatalogue(path)) {
     SaveIntoJson();
   }
 }
@@ -86,7 +87,8 @@ void Cars::RepairCategory(std::size_t kind, const std::string& path, bool& chang
   if (unlocks.size() < needed) {
     Debug::LogWarning(path, ": member \"", where, ".UnlockItems\" has ", unlocks.size(), " entries for ",
                       count, " ", NameOf(type), " items; adding the rest as a new player has them");
-    for (std::size_t i = unlocks.size(); i < needed; ++i) unlocks.push_back(i < authored.size() && authored[i]);
+    for (std::size_t i = unlocks.size(); i < needed; ++i)
+      unlocks.push_back(i < authored.size() && authored[i]);
     changed = true;
   }
   bool restored = false;
@@ -101,8 +103,8 @@ void Cars::RepairCategory(std::size_t kind, const std::string& path, bool& chang
     changed = true;
   }
   if (entry.SelectedIndex < 0 || entry.SelectedIndex >= count) {
-    Debug::LogWarning(path, ": member \"", where, ".SelectedIndex\" is ", entry.SelectedIndex, ", outside 0 .. ",
-                      count - 1, "; using the stock item 0");
+    Debug::LogWarning(path, ": member \"", where, ".SelectedIndex\" is ", entry.SelectedIndex,
+                      ", outside 0 .. ", count - 1, "; using the stock item 0");
     entry.SelectedIndex = 0;
     changed = true;
   }

@@ -43,7 +43,8 @@ TEST(CarCatalog, ShippedCarsAreDistinctAndCarZeroIsFreeAndOwned) {
     colours.insert({c.r, c.g, c.b});
     ASSERT_TRUE(e.car->DefaultTexture);
     EXPECT_FALSE(e.tuning.GearThresholds.empty());
-    EXPECT_EQ(e.tuning.GearThresholds.back(), static_cast<int>(e.tuning.MaximumSpeed)) << "top gear ends at top speed";
+    EXPECT_EQ(e.tuning.GearThresholds.back(), static_cast<int>(e.tuning.MaximumSpeed))
+        << "top gear ends at top speed";
     EXPECT_GT(e.tuning.Turn_Sensitivity_Stable, 0.0f);
     EXPECT_GT(e.tuning.MaxReverseTime, 0.0f);
     if (i > 0) {
@@ -107,7 +108,8 @@ struct Rejection {
 
 TEST(CarCatalog, BrokenDataIsRejectedNamingTheFileAndField) {
   const Rejection cases[] = {
-      {"missing name", false, [](Json& j) { j["cars"][1].erase("car_Name"); }, "cars.json: cars[1].car_Name is missing"},
+      {"missing name", false, [](Json& j) { j["cars"][1].erase("car_Name"); },
+       "cars.json: cars[1].car_Name is missing"},
       {"unknown class", false, [](Json& j) { j["cars"][2]["carClass"] = "Z"; },
        "cars.json: cars[2].carClass is \"Z\", not one of A, B, C, D, S"},
       {"unknown texture", false, [](Json& j) { j["cars"][0]["DefaultTexture"] = "chrome"; },
@@ -116,8 +118,10 @@ TEST(CarCatalog, BrokenDataIsRejectedNamingTheFileAndField) {
        "cars.json: cars[3].DefaulColor[1] is 2"},
       {"shared save file", false, [](Json& j) { j["cars"][4]["JsonName"] = j["cars"][1]["JsonName"]; },
        "cars.json: cars[4].JsonName \"Car_Vortex\" is used by another car"},
-      {"profile file", false, [](Json& j) { j["cars"][4]["JsonName"] = "PlayerData"; }, "cars[4].JsonName \"PlayerData\""},
-      {"path in the save name", false, [](Json& j) { j["cars"][1]["JsonName"] = "../x"; }, "cars[1].JsonName is \"../x\""},
+      {"profile file", false, [](Json& j) { j["cars"][4]["JsonName"] = "PlayerData"; },
+       "cars[4].JsonName \"PlayerData\""},
+      {"path in the save name", false, [](Json& j) { j["cars"][1]["JsonName"] = "../x"; },
+       "cars[1].JsonName is \"../x\""},
       {"first car not owned", false, [](Json& j) { j["cars"][0]["_cardata"]["isUnlocked"] = false; },
        "cars[0]._cardata.isUnlocked is false"},
       {"no cars", false, [](Json& j) { j["cars"] = Json::array(); }, "cars.json: cars is empty"},
@@ -125,15 +129,21 @@ TEST(CarCatalog, BrokenDataIsRejectedNamingTheFileAndField) {
        "cars[1].tuning.MaxDrift is 0.5"},
       {"misspelt tuning", false, [](Json& j) { j["cars"][2]["tuning"]["MaxSpeed"] = 100; },
        "cars[2].tuning.MaxSpeed is not a field"},
-      {"gears out of order", false, [](Json& j) { j["cars"][0]["tuning"]["GearThresholds"] = {20, 10}; },
+      {"gears out of order", false,
+       [](Json& j) {
+         j["cars"][0]["tuning"]["GearThresholds"] = {20, 10};
+       },
        "cars[0].tuning.GearThresholds[1] is 10"},
       {"unknown curve", false, [](Json& j) { j["cars"][0]["tuning"]["timeSpeedCurve"] = "Wobbly"; },
        "cars[0].tuning.timeSpeedCurve is \"Wobbly\""},
       {"ray shorter than hover", false, [](Json& j) { j["cars"][0]["tuning"]["maxGroundDist"] = 1.0; },
        "cars[0].tuning.maxGroundDist must reach further"},
-      {"body too long", false, [](Json& j) { j["cars"][5]["body"]["length"] = 30; }, "cars[5].body.length is 30"},
+      {"body too long", false, [](Json& j) { j["cars"][5]["body"]["length"] = 30; },
+       "cars[5].body.length is 30"},
       {"short unlock list", false,
-       [](Json& j) { j["newPlayerCategories"][3]["UnlockItems"] = {true, false}; },
+       [](Json& j) {
+         j["newPlayerCategories"][3]["UnlockItems"] = {true, false};
+       },
        "newPlayerCategories[3].UnlockItems has 2 entries"},
       {"kinds out of order", false,
        [](Json& j) { std::swap(j["newPlayerCategories"][0], j["newPlayerCategories"][1]); },
@@ -150,7 +160,9 @@ TEST(CarCatalog, BrokenDataIsRejectedNamingTheFileAndField) {
       {"unknown decal", true, [](Json& j) { j["Customizations"][2]["items"][3]["_object"] = "decal_skull"; },
        "Customizations[2].items[3]._object is \"decal_skull\""},
       {"wild suspension", true,
-       [](Json& j) { j["Customizations"][4]["items"][1]["_object"]["Rot"] = {90, 0, 0}; },
+       [](Json& j) {
+         j["Customizations"][4]["items"][1]["_object"]["Rot"] = {90, 0, 0};
+       },
        "Customizations[4].items[1]._object.Rot[0] is 90"},
       {"negative price", true, [](Json& j) { j["Customizations"][0]["items"][2]["silverPrice"] = -5; },
        "Customizations[0].items[2].silverPrice is -5"},

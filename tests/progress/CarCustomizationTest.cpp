@@ -71,8 +71,8 @@ class CarCustomizationTest : public EngineTest {
   }
   Categories& Kind(ItemType t) { return car._cardata.categories[static_cast<std::size_t>(IndexOf(t))]; }
   void Apply() {
-    CarCustomization::Apply(*customizer, *inventory, [this] { ++steps; },
-                            [this](GameObject* w) { wheelSet = w; });
+    CarCustomization::Apply(
+        *customizer, *inventory, [this] { ++steps; }, [this](GameObject* w) { wheelSet = w; });
   }
   int WheelsOnAnchors() const {
     return customizer->Front_Left->childCount() + customizer->Front_Right->childCount() +
@@ -106,8 +106,7 @@ TEST_F(CarCustomizationTest, TheBodyShowsWhatTheSavedStateSays) {
                         Case{true, 0, 0, testing::kDefaultColor, "stock body"},  // wrap flag with wrap 0
                         Case{true, 0, 1, testing::kPaint1, "stock body"},
                         Case{false, 2, 1, testing::kPaint1, "stock body"},  // a selected wrap not applied
-                        Case{true, 2, 1, Colors::White, "wrap2"},
-                        Case{true, 1, 0, Colors::White, "wrap1"}}) {
+                        Case{true, 2, 1, Colors::White, "wrap2"}, Case{true, 1, 0, Colors::White, "wrap1"}}) {
     SCOPED_TRACE(::testing::Message() << c.wrapApplied << " wrap " << c.wrap << " paint " << c.paint);
     car._cardata.isWrapApplied = c.wrapApplied;
     Kind(ItemType::Wrap).SelectedIndex = c.wrap;

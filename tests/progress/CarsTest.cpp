@@ -60,12 +60,11 @@ TEST_F(CarsTest, DamagedFilesAreKeptAsideAndRewrittenFromMemory) {
     const char* text;
     const char* problem;
   };
-  for (const Case& c : {Case{"{\"isUnlocked\": tru", "not valid JSON"},
-                        Case{"[1, 2]", "expected a JSON object"},
-                        Case{"{\"isUnlocked\": 1}", "isUnlocked"},
-                        Case{"{\"categories\": {}}", "categories"},
-                        Case{"{\"categories\": [{\"UnlockItems\": [true, 1]}]}", "UnlockItems\"[1]"},
-                        Case{"{\"categories\": [{\"SelectedIndex\": \"2\"}]}", "SelectedIndex"}}) {
+  for (const Case& c :
+       {Case{"{\"isUnlocked\": tru", "not valid JSON"}, Case{"[1, 2]", "expected a JSON object"},
+        Case{"{\"isUnlocked\": 1}", "isUnlocked"}, Case{"{\"categories\": {}}", "categories"},
+        Case{"{\"categories\": [{\"UnlockItems\": [true, 1]}]}", "UnlockItems\"[1]"},
+        Case{"{\"categories\": [{\"SelectedIndex\": \"2\"}]}", "SelectedIndex"}}) {
     SCOPED_TRACE(c.text);
     Debug::ClearDiagnostics();
     car._cardata.isUnlocked = true;  // an earlier load left this in memory
@@ -89,9 +88,11 @@ TEST_F(CarsTest, StatesOutsideTheCatalogueAreRepairedWithoutLosingUnlocks) {
   };
   const Case cases[] = {
       {"selected wrap past the list", [](CarDataQV& d) { d.categories[3].SelectedIndex = 7; },
-       [](const CarDataQV& d) { EXPECT_EQ(d.categories[3].SelectedIndex, 0); }, "categories[3].SelectedIndex"},
+       [](const CarDataQV& d) { EXPECT_EQ(d.categories[3].SelectedIndex, 0); },
+       "categories[3].SelectedIndex"},
       {"negative wheel index", [](CarDataQV& d) { d.categories[1].SelectedIndex = -1; },
-       [](const CarDataQV& d) { EXPECT_EQ(d.categories[1].SelectedIndex, 0); }, "categories[1].SelectedIndex"},
+       [](const CarDataQV& d) { EXPECT_EQ(d.categories[1].SelectedIndex, 0); },
+       "categories[1].SelectedIndex"},
       {"four categories",
        [](CarDataQV& d) {
          d.categories.resize(4);
@@ -104,7 +105,9 @@ TEST_F(CarsTest, StatesOutsideTheCatalogueAreRepairedWithoutLosingUnlocks) {
        },
        "\"categories\" has 4 entries"},
       {"short unlock list keeps its unlocks",
-       [](CarDataQV& d) { d.categories[0].UnlockItems = {true, false}; },
+       [](CarDataQV& d) {
+         d.categories[0].UnlockItems = {true, false};
+       },
        [](const CarDataQV& d) {
          // Paint 1 is unlocked for every new player, so the floor restores it; paint 2 pads as locked.
          EXPECT_EQ(d.categories[0].UnlockItems, (std::vector<bool>{true, true, false}));
@@ -123,7 +126,7 @@ TEST_F(CarsTest, StatesOutsideTheCatalogueAreRepairedWithoutLosingUnlocks) {
     Debug::ClearDiagnostics();
     testing::SetUpCar(car, *inventory, "Car_Test", true);
     CarDataQV state = testing::NewPlayerState(true);
-    state.categories[3].UnlockItems = {true, true, true};  // bought wraps must survive every repair
+    state.categories[3].UnlockItems = {true, true, true};         // bought wraps must survive every repair
     state.categories[1].UnlockItems = {true, true, false, true};  // longer than the list: kept
     c.damage(state);
     WriteRaw(File(), JsonToText(ToJson(state)));
@@ -171,7 +174,8 @@ TEST_F(CarsTest, ChangingOperationsSaveAtOnce) {
   EXPECT_TRUE(Saved().isUnlocked);
   car.SetDefaultIndex(ItemType::Suspension, 1);
   EXPECT_EQ(Saved().categories[4].SelectedIndex, 1);
-  EXPECT_EQ(Saved().categories[4].UnlockItems, (std::vector<bool>{true, false})) << "selecting unlocks nothing";
+  EXPECT_EQ(Saved().categories[4].UnlockItems, (std::vector<bool>{true, false}))
+      << "selecting unlocks nothing";
 }
 
 TEST_F(CarsTest, IndicesOutsideTheCatalogueAreRefusedAndNothingIsWritten) {

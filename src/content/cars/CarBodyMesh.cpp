@@ -66,8 +66,8 @@ std::shared_ptr<Mesh> CarBodyMesh::Hull(const CarBodyShape& s) {
   };
   if (s.noseLength > 0.0f) {
     const float tipHalf = half * s.noseWidth;
-    sections.push_back({noseStart + s.noseLength * 0.5f, (half + tipHalf) * 0.5f, (half + tipHalf) * 0.5f * chamfer,
-                        0.02f, TopAt(s, noseStart + s.noseLength * 0.5f)});
+    sections.push_back({noseStart + s.noseLength * 0.5f, (half + tipHalf) * 0.5f,
+                        (half + tipHalf) * 0.5f * chamfer, 0.02f, TopAt(s, noseStart + s.noseLength * 0.5f)});
     sections.push_back({nose, tipHalf, tipHalf * chamfer, 0.06f, s.height * s.noseHeight});
   }
   MeshBuilder b;
@@ -98,7 +98,8 @@ std::shared_ptr<Mesh> CarBodyMesh::Fin(const CarBodyShape& s) {
 std::shared_ptr<Mesh> CarBodyMesh::Spoiler(const CarBodyShape& s) {
   const float half = s.width * 0.48f, h = s.spoilerHeight, chord = 0.45f;
   MeshBuilder b;
-  Loft(b, {{-chord / 2.0f, half, half, h, h + 0.06f}, {chord / 2.0f, half * 0.95f, half * 0.95f, h + 0.02f, h + 0.1f}});
+  Loft(b, {{-chord / 2.0f, half, half, h, h + 0.06f},
+           {chord / 2.0f, half * 0.95f, half * 0.95f, h + 0.02f, h + 0.1f}});
   for (float x : {-half * 0.6f, half * 0.6f})
     Loft(b, {{-0.08f, 0.03f, 0.03f, 0.0f, h + 0.02f}, {0.08f, 0.03f, 0.03f, 0.0f, h + 0.02f}}, x);
   return b.Build("Spoiler");

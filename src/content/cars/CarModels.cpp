@@ -17,8 +17,9 @@ constexpr float kCarMass = 1000.0f;
 constexpr float kDecalSize = 0.55f;
 constexpr float kDecalLift = 0.012f;  // off the surface, so the decal never fights the paint for depth
 
-GameObject* Part(const char* name, Transform* parent, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat,
-                 const Vector3& position = Vec3::zero, const Quaternion& rotation = Quat::identity) {
+GameObject* Part(const char* name, Transform* parent, std::shared_ptr<Mesh> mesh,
+                 std::shared_ptr<Material> mat, const Vector3& position = Vec3::zero,
+                 const Quaternion& rotation = Quat::identity) {
   GameObject* part = GameObject::Create(name, parent);
   part->transform().SetLocalPosition(position);
   part->transform().SetLocalRotation(rotation);
@@ -71,8 +72,8 @@ void BuildDecals(const CarBodyShape& s, Transform* body, CarCustomizer& customiz
            ->transform(),
       &Part("Decal_Left", body, quad, decal, {-flankX, flankY, 0.0f}, left)->transform(),
       &Part("Decal_Right", body, quad, decal, {flankX, flankY, 0.0f}, right)->transform()};
-  for (Transform* spot : customizer.decalPos) spot->gameObject()->GetComponent<MeshRenderer>()->shadowCastingMode =
-      ShadowCasting::Off;
+  for (Transform* spot : customizer.decalPos)
+    spot->gameObject()->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCasting::Off;
 }
 
 void BuildBody(const CarModelEntry& entry, GameObject& root, CarCustomizer& customizer) {

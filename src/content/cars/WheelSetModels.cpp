@@ -37,7 +37,8 @@ const Quaternion& Rolling() {
 }
 
 void StockPod(Transform* w, const Look& look) {
-  Piece(w, "Pod", MeshBuilder::Sphere(0.5f, 14, 8), look.shell, Vec3::zero, Quat::identity, {0.45f, 0.22f, 0.7f});
+  Piece(w, "Pod", MeshBuilder::Sphere(0.5f, 14, 8), look.shell, Vec3::zero, Quat::identity,
+        {0.45f, 0.22f, 0.7f});
   Piece(w, "Jet", MeshBuilder::Cylinder(0.12f, 0.06f, 12), look.glow, {0.0f, -0.1f, 0.0f});
 }
 
@@ -90,8 +91,8 @@ GameObject* WheelSetModels::Build(int style, Transform* parent) {
   Look look{std::make_shared<Material>(s.shell), std::make_shared<Material>(s.glow, Material::Shader::Unlit)};
   GameObject* root = GameObject::Create(std::string("Wheels_") + s.name, parent);
   const char* names[4] = {"FL", "FR", "BL", "BR"};
-  const Vector3 spots[4] = {{-kSpreadX, 0, kSpreadZ}, {kSpreadX, 0, kSpreadZ}, {-kSpreadX, 0, -kSpreadZ},
-                            {kSpreadX, 0, -kSpreadZ}};
+  const Vector3 spots[4] = {
+      {-kSpreadX, 0, kSpreadZ}, {kSpreadX, 0, kSpreadZ}, {-kSpreadX, 0, -kSpreadZ}, {kSpreadX, 0, -kSpreadZ}};
   Transform* wheels[4] = {};
   for (int i = 0; i < 4; ++i) {
     GameObject* wheel = GameObject::Create(names[i], &root->transform());
@@ -111,13 +112,14 @@ GameObject* WheelSetModels::Build(int style, Transform* parent) {
 
 void WheelSetModels::Register(const InventoryQV& inventory) {
   for (int style = 0; style < kStyleCount; ++style) {
-    Assets::Register("wheels/" + std::to_string(style), [style](Transform* parent) { return Build(style, parent); });
+    Assets::Register("wheels/" + std::to_string(style),
+                     [style](Transform* parent) { return Build(style, parent); });
   }
   for (int i = 0; i < inventory.ItemCount(ItemType::Wheel); ++i) {
     const WheelQV* wheel = inventory.Wheel(i);
     if (wheel && !Assets::IsRegistered(wheel->_object.key))
-      Debug::LogError("inventory.json: the wheel item \"", wheel->Name, "\" names the wheel set '", wheel->_object.key,
-                      "', which the game does not make");
+      Debug::LogError("inventory.json: the wheel item \"", wheel->Name, "\" names the wheel set '",
+                      wheel->_object.key, "', which the game does not make");
   }
 }
 
