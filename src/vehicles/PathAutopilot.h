@@ -1,0 +1,34 @@
+#pragma once
+// Drives the player's car along the track for bots, the headless runner and --autopilot. It only presses
+// the player's buttons (Left, Right, Up, Down on PlayerInput, and the nitro), exactly as a finger on the HUD
+// would, so everything downstream of the controls is the same code a player exercises. It steers towards
+// the car's current node (its PathController), brakes into sharp turns, and fires the nitro on straights.
+#include "platform/core/Component.h"
+
+namespace hl {
+
+class CarController_QV;
+class PathController;
+class PlayerInput;
+
+class PathAutopilot : public Component {
+ public:
+  // Set from the command line; GameManager adds an autopilot to the player's car when the car has loaded.
+  inline static bool Enabled = false;
+
+  PlayerInput* input = nullptr;
+  PathController* path = nullptr;
+  CarController_QV* car = nullptr;
+  float steerDeadZone = 5.0f;     // degrees off the node's bearing that need no steering
+  float brakeAngle = 60.0f;       // degrees off the bearing above which it brakes (above brakeSpeed)
+  float brakeSpeed = 60.0f;       // car speed units
+  float nosStraightAngle = 8.0f;  // fires the nitro when this well lined up with gauge left
+  bool useNos = true;
+
+  void Start() override;
+  // Sets the buttons from the car's bearing to its node. PlayerInput may read them this frame or the next,
+  // as it would a finger's.
+  void Update() override;
+};
+
+}  // namespace hl
