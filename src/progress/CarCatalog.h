@@ -56,6 +56,7 @@ class CarCatalog {
   // The car model references in display order, for the garage and the race.
   std::vector<AssetReference> CarReferences() const;
   const InventoryQV& Inventory() const { return *inventory; }
+  InventoryQV& Inventory() { return *inventory; }
 
  private:
   std::vector<CarModelEntry> entries;
