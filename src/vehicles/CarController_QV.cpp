@@ -61,8 +61,8 @@ void CarController_QV::Start() {
   path = GetComponent<PathController>();
   drag = MaximumSpeed != 0.0f ? driveForce / MaximumSpeed : 0.0f;
   SpeedParticleLimit = 0.8f * MaximumSpeed;
-  const bool arcade = globalManager && globalManager->CurrentMode &&
-                      globalManager->CurrentMode->Type == ModeType::Arcade;
+  const bool arcade =
+      globalManager && globalManager->CurrentMode && globalManager->CurrentMode->Type == ModeType::Arcade;
   isStuntMode = !arcade;
   if (input) input->_controllerType = arcade ? ControllerType::Auto : ControllerType::Manual;
 }
@@ -158,8 +158,8 @@ void CarController_QV::Propulsion() {
   const Transform& t = transform();
   const float throttle = input ? input->Acceleration : 0.0f;
   // Reversing is not opposed by drag: the clamp floors at 0.
-  const float thrust =
-      driveForce * throttle - drag * static_cast<float>(thresholdDrag) * Mathf::Clamp(speed, 0.0f, MaximumSpeed);
+  const float thrust = driveForce * throttle -
+                       drag * static_cast<float>(thresholdDrag) * Mathf::Clamp(speed, 0.0f, MaximumSpeed);
   rigidBody->AddForce(t.forward() * thrust, ForceMode::Acceleration);
 
   const float damping = (input && input->isDriftEnabled) ? 1.25f : 2.0f;
@@ -167,8 +167,7 @@ void CarController_QV::Propulsion() {
   rigidBody->AddRelativeTorque(Vec3::up * (TurnInput() - yawRate * damping), ForceMode::VelocityChange);
 
   const Vector3 right = t.right();
-  const float sideways =
-      glm::dot(rigidBody->velocity(), right) / Time::fixedDeltaTime() / CurrentDriftValue;
+  const float sideways = glm::dot(rigidBody->velocity(), right) / Time::fixedDeltaTime() / CurrentDriftValue;
   rigidBody->AddForce(-right * sideways, ForceMode::Acceleration);
 }
 
@@ -181,8 +180,8 @@ void CarController_QV::SteerWheels() {
 void CarController_QV::DriftStep() {
   if (GM) GM->SingleDrift += speed / 500.0f;
   if (CurrentDriftValue != MaxDrift)
-    CurrentDriftValue =
-        Mathf::Lerp(CurrentDriftValue, MaxDrift, Time::deltaTime() * static_cast<float>(StateChangeSmoothness));
+    CurrentDriftValue = Mathf::Lerp(CurrentDriftValue, MaxDrift,
+                                    Time::deltaTime() * static_cast<float>(StateChangeSmoothness));
 }
 
 void CarController_QV::CancelDrift() {
@@ -235,7 +234,8 @@ void CarController_QV::NosGauge() {
     CurrentNos = GM->Nitrous + NosAdditionValue;
   CurrentNos = Mathf::Clamp01(CurrentNos);
   if (Nos_Filler) Nos_Filler->SetFillAmount(CurrentNos);
-  if (GM->Gameplay_obj && GM->Gameplay_obj->Nos_Filler2) GM->Gameplay_obj->Nos_Filler2->SetFillAmount(CurrentNos);
+  if (GM->Gameplay_obj && GM->Gameplay_obj->Nos_Filler2)
+    GM->Gameplay_obj->Nos_Filler2->SetFillAmount(CurrentNos);
   GM->Nitrous = CurrentNos;
 }
 

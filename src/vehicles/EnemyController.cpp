@@ -47,7 +47,8 @@ void EnemyController::Start() {
     driveForce = playerThrust + 20.0f;
   }
 
-  if (HealthPanel) HealthPanel->SetActive(GM && GM->ra.secondaryMissionType == SecondaryMissionType::DestroyOpponent);
+  if (HealthPanel)
+    HealthPanel->SetActive(GM && GM->ra.secondaryMissionType == SecondaryMissionType::DestroyOpponent);
   damageTime = 1.5f;
   MaxHealth = Health;
   if (!BodyColor.empty()) {
@@ -127,9 +128,10 @@ void EnemyController::Propulsion() {
   const Transform& t = transform();
   const float throttle = input ? input->Acceleration : 0.0f;
   const float turn = input ? input->Turn : 0.0f;
-  const float thrust =
-      driveForce * throttle - drag * static_cast<float>(thresholdDrag) * Mathf::Clamp(speed, 0.0f, MaximumSpeed);
-  rigidBody->AddForce(t.forward() * thrust + t.right() * (XDriveForceOnNormal * turn), ForceMode::Acceleration);
+  const float thrust = driveForce * throttle -
+                       drag * static_cast<float>(thresholdDrag) * Mathf::Clamp(speed, 0.0f, MaximumSpeed);
+  rigidBody->AddForce(t.forward() * thrust + t.right() * (XDriveForceOnNormal * turn),
+                      ForceMode::Acceleration);
   const float yawRate = rigidBody->angularVelocity().y;
   rigidBody->AddRelativeTorque(Vec3::up * (turn - yawRate * AngularVelocityDrag), ForceMode::VelocityChange);
   const Vector3 right = t.right();

@@ -91,7 +91,8 @@ void PathAutopilot::Update() {
 
   GameManager* gm = GameManager::Instance;
   const bool gaugeFull = gm && gm->Nitrous >= 1.0f;
-  const bool straight = std::fabs(error) < nosStraightAngle && turnAtNode < kSharpTurn && toNode > kNosClearDistance;
+  const bool straight =
+      std::fabs(error) < nosStraightAngle && turnAtNode < kSharpTurn && toNode > kNosClearDistance;
   if (useNos && gaugeFull && straight && !brake && !car->isNosEnabled && car->isOnGround) input->Start_NOS();
 }
 

@@ -142,7 +142,8 @@ void PlayerInput::SlideCheck(bool condition) {
 
 void PlayerInput::StartBrake(bool flag) {
   Down = flag;
-  if (effects && effects->BrakeLight) effects->BrakeLight->color = flag ? effects->brakeColor : effects->NoBrakeColor;
+  if (effects && effects->BrakeLight)
+    effects->BrakeLight->color = flag ? effects->brakeColor : effects->NoBrakeColor;
 }
 
 void PlayerInput::Start_NOS() {

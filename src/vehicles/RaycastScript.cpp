@@ -8,7 +8,8 @@ namespace hl {
 void RaycastScript::PlaceOnGround() {
   Transform& t = transform();
   RaycastHit hit;
-  if (!Physics::Raycast(t.position(), Vec3::down, hit, maxGroundDist, whatIsGround, QueryTriggerInteraction::Ignore))
+  if (!Physics::Raycast(t.position(), Vec3::down, hit, maxGroundDist, whatIsGround,
+                        QueryTriggerInteraction::Ignore))
     return;
   const Vector3 normal = Vec3::Normalized(hit.normal);
   Vector3 ahead = Vec3::ProjectOnPlane(t.forward(), normal);

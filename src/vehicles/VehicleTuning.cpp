@@ -4,6 +4,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/physics/LayerMask.h"
+#include "progress/CarTuning.h"
 #include "vehicles/CarController_QV.h"
 #include "vehicles/EnemyController.h"
 #include "vehicles/PlayerInput.h"
@@ -13,10 +14,10 @@ namespace hl {
 namespace {
 
 constexpr const char* kEaseNames[] = {
-    "Linear",    "InSine",     "OutSine",   "InOutSine",  "InQuad",     "OutQuad",   "InOutQuad",
-    "InCubic",   "OutCubic",   "InOutCubic", "InQuart",   "OutQuart",   "InOutQuart", "InQuint",
-    "OutQuint",  "InOutQuint", "InExpo",    "OutExpo",    "InOutExpo",  "InCirc",    "OutCirc",
-    "InOutCirc", "InBack",     "OutBack",   "InOutBack",  "InElastic",  "OutElastic", "InOutElastic",
+    "Linear",    "InSine",     "OutSine",    "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
+    "InCubic",   "OutCubic",   "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
+    "OutQuint",  "InOutQuint", "InExpo",     "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
+    "InOutCirc", "InBack",     "OutBack",    "InOutBack", "InElastic", "OutElastic", "InOutElastic",
     "InBounce",  "OutBounce",  "InOutBounce"};
 
 // Reads members into fields, reporting each refused one.
@@ -33,7 +34,8 @@ class TuningReader {
     if (!v->is_number()) return Refuse(key, "should be a number, not " + JsonTypeName(*v));
     const double d = v->get<double>();
     if (!(d >= min && d <= max))
-      return Refuse(key, "is " + std::to_string(d) + ", outside " + std::to_string(min) + ".." + std::to_string(max));
+      return Refuse(
+          key, "is " + std::to_string(d) + ", outside " + std::to_string(min) + ".." + std::to_string(max));
     out = static_cast<float>(d);
   }
   void Integer(const char* key, int& out, int min, int max) {
@@ -67,7 +69,8 @@ class TuningReader {
     int mask = 0;
     for (const Json& e : *v) {
       const int layer = e.is_string() ? LayerMask::NameToLayer(e.get<std::string>()) : -1;
-      if (layer < 0) return Refuse(key, "names " + JsonToText(e, JsonStyle::Compact) + ", which is not a layer");
+      if (layer < 0)
+        return Refuse(key, "names " + JsonToText(e, JsonStyle::Compact) + ", which is not a layer");
       mask |= 1 << layer;
     }
     out = mask;
@@ -113,8 +116,8 @@ class TuningReader {
   bool good = true;
 };
 
-void ReadHover(TuningReader& r, float& hoverForce, float& hoverHeight, float& maxGroundDist, float& hoverGravity,
-               float& fallGravity, int& whatIsGround, PIDController& pid) {
+void ReadHover(TuningReader& r, float& hoverForce, float& hoverHeight, float& maxGroundDist,
+               float& hoverGravity, float& fallGravity, int& whatIsGround, PIDController& pid) {
   r.Number("hoverForce", hoverForce, 0.0f);
   r.Number("hoverHeight", hoverHeight, 0.01f);
   r.Number("maxGroundDist", maxGroundDist, 0.01f);
@@ -152,6 +155,48 @@ bool ApplyCarTuning(const Json& tuning, CarController_QV& car, PlayerInput* inpu
     r.Number("MaxReverseTime", input->MaxReverseTime, 0.0f, 60.0f);
   }
   return r.ok();
+}
+
+void ApplyCarTuning(const CarTuning& t, CarController_QV& car, PlayerInput* input) {
+  car.driveForce = t.driveForce;
+  car.MaximumSpeed = t.MaximumSpeed;
+  car.hoverForce = t.hoverForce;
+  car.hoverHeight = t.hoverHeight;
+  car.maxGroundDist = t.maxGroundDist;
+  int mask = 0;
+  for (const std::string& name : t.whatIsGround) {
+    const int layer = LayerMask::NameToLayer(name);
+    if (layer < 0)
+      Debug::LogError("car tuning: whatIsGround names \"", name, "\", which is not a layer; left out");
+    else
+      mask |= 1 << layer;
+  }
+  car.whatIsGround = mask;
+  car.hoverGravity = t.hoverGravity;
+  car.fallGravity = t.fallGravity;
+  car.hoverPID.pCoeff = t.hoverPID.pCoeff;
+  car.hoverPID.iCoeff = t.hoverPID.iCoeff;
+  car.hoverPID.dCoeff = t.hoverPID.dCoeff;
+  car.hoverPID.minimum = t.hoverPID.minimum;
+  car.hoverPID.maximum = t.hoverPID.maximum;
+  car.MinDrift = t.MinDrift;
+  car.MaxDrift = t.MaxDrift;
+  car.StateChangeSmoothness = t.StateChangeSmoothness;
+  car.Current_Yaw = t.Current_Yaw;
+  car.Current_Yaw_Speed = t.Current_Yaw_Speed;
+  car.MaxWheelRotation = t.MaxWheelRotation;
+  car.GearThresholds.assign(t.GearThresholds.begin(), t.GearThresholds.end());
+  car.PlusSpeedOnNos = t.PlusSpeedOnNos;
+  car.PlusAcclerationOnNos = t.PlusAcclerationOnNos;
+  car.NosConsumingValue = t.NosConsumingValue;
+  car.NosAdditionValue = t.NosAdditionValue;
+  car.timeSpeedCurve = t.timeSpeedCurve;
+  if (!input) return;
+  input->Turn_Sensitivity_Stable = t.Turn_Sensitivity_Stable;
+  input->Turn_Gravity_Stable = t.Turn_Gravity_Stable;
+  input->TurnAngleMultiplier = t.TurnAngleMultiplier;
+  input->AccelerationMultiplier = t.AccelerationMultiplier;
+  input->MaxReverseTime = t.MaxReverseTime;
 }
 
 bool ApplyOpponentTuning(const Json& tuning, EnemyController& car, std::string_view where) {
@@ -211,20 +256,10 @@ const Json& StandardCarTuning() {
 // pilot's steering into a yaw rate of one radian a second per unit.
 const Json& StandardOpponentTuning() {
   static const Json tuning = {
-      {"driveForce", 40},
-      {"MaximumSpeed", 100},
-      {"XDriveForceOnNormal", 17},
-      {"AngularVelocityDrag", 1},
-      {"MinDrift", 1},
-      {"MaxYawOnDrive", 20},
-      {"MaxWheelRotation", 30},
-      {"hoverForce", 300},
-      {"hoverHeight", 1.5},
-      {"maxGroundDist", 5},
-      {"whatIsGround", {"Ground"}},
-      {"hoverGravity", 20},
-      {"fallGravity", 80},
-      {"Health", 3},
+      {"driveForce", 40},   {"MaximumSpeed", 100}, {"XDriveForceOnNormal", 17},  {"AngularVelocityDrag", 1},
+      {"MinDrift", 1},      {"MaxYawOnDrive", 20}, {"MaxWheelRotation", 30},     {"hoverForce", 300},
+      {"hoverHeight", 1.5}, {"maxGroundDist", 5},  {"whatIsGround", {"Ground"}}, {"hoverGravity", 20},
+      {"fallGravity", 80},  {"Health", 3},
   };
   return tuning;
 }

@@ -16,9 +16,13 @@ namespace hl {
 class CarController_QV;
 class EnemyController;
 class PlayerInput;
+struct CarTuning;
 
 // True when every member was taken. `input` may be null (its members are then ignored).
 bool ApplyCarTuning(const Json& tuning, CarController_QV& car, PlayerInput* input, std::string_view where);
+// The same from a car's catalogue entry, already checked by the catalogue; an unknown ground layer name is
+// reported and left out of the mask.
+void ApplyCarTuning(const CarTuning& tuning, CarController_QV& car, PlayerInput* input);
 bool ApplyOpponentTuning(const Json& tuning, EnemyController& car, std::string_view where);
 
 const Json& StandardCarTuning();

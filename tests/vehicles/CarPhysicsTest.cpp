@@ -13,11 +13,11 @@ TEST(PIDControllerTest, SeekCombinesTheThreeTermsAndClamps) {
   };
   // dt is the fixed step, 0.02 s; the first call's derivative is the whole error over one step.
   const Case cases[] = {
-      {0.8f, 0.0f, 0.0f, 1.5f, 1.0f, 0.4f},                       // proportional only
-      {0.0f, 10.0f, 0.0f, 1.5f, 1.0f, 10.0f * 0.5f * 0.02f},      // integral of one step
-      {0.0f, 0.0f, 0.01f, 1.5f, 1.0f, 0.01f * 0.5f / 0.02f},      // derivative from zero
-      {0.8f, 0.0002f, 0.2f, 1.5f, 1.0f, 1.0f},                    // the defaults saturate at the top
-      {0.8f, 0.0002f, 0.2f, 1.0f, 3.0f, -1.0f},                   // and at the bottom
+      {0.8f, 0.0f, 0.0f, 1.5f, 1.0f, 0.4f},                   // proportional only
+      {0.0f, 10.0f, 0.0f, 1.5f, 1.0f, 10.0f * 0.5f * 0.02f},  // integral of one step
+      {0.0f, 0.0f, 0.01f, 1.5f, 1.0f, 0.01f * 0.5f / 0.02f},  // derivative from zero
+      {0.8f, 0.0002f, 0.2f, 1.5f, 1.0f, 1.0f},                // the defaults saturate at the top
+      {0.8f, 0.0002f, 0.2f, 1.0f, 3.0f, -1.0f},               // and at the bottom
   };
   for (const Case& c : cases) {
     PIDController pid;
@@ -71,7 +71,8 @@ TEST_F(CarTest, FallsAtFallGravityInSlowMotionAndBanksTheAirTimeOnLanding) {
   EXPECT_FLOAT_EQ(gm->_camera_Parent->ShockDisY, -4.0f);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
   EXPECT_EQ(gm->SingleAirTime, 0.0f);
-  // About 0.9 s of fall from 40 m down to the ray's reach (fixed-step seconds, the time the car lived through).
+  // About 0.9 s of fall from 40 m down to the ray's reach (fixed-step seconds, the time the car lived
+  // through).
   EXPECT_NEAR(gm->TotalAirTime, std::sqrt(2.0f * (40.0f - 5.0f) / 80.0f), 0.1f);
   EXPECT_EQ(car.hits->OneShotCount(), 1) << "the landing thump";
 }

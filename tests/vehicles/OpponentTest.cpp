@@ -100,7 +100,8 @@ TEST_F(OpponentTest, StandsFrozenWhileHaltedThenDrivesToItsNodesAndOnToTheEndWal
   Rival r = MakeRival({0, 1.5f, 0});
   std::vector<Transform*>& nodes = gm->positionmanager->Nodes;
   for (int i = 0; i < 3; ++i) {
-    GameObject* n = Block("Node", "Node", {0, 1.5f, 60.0f + 60.0f * i}, {30, 8, 2}, true, GameLayers::kIgnoreRaycast);
+    GameObject* n =
+        Block("Node", "Node", {0, 1.5f, 60.0f + 60.0f * i}, {30, 8, 2}, true, GameLayers::kIgnoreRaycast);
     nodes.push_back(&n->transform());
   }
   gm->MyRace->EndWall = Point({40, 1.5f, 400});

@@ -20,9 +20,8 @@ struct CourseResult {
 };
 
 // Bends of 45 to 120 degrees, a hairpin, and a long straight for the nitro.
-const Vector3 kCourse[] = {{0, 0, 70},     {40, 0, 150},  {130, 0, 170}, {190, 0, 110},
-                           {170, 0, 30},   {100, 0, 10},  {90, 0, -60},  {160, 0, -110},
-                           {170, 0, -330}, {100, 0, -340}};
+const Vector3 kCourse[] = {{0, 0, 70},   {40, 0, 150}, {130, 0, 170},  {190, 0, 110},  {170, 0, 30},
+                           {100, 0, 10}, {90, 0, -60}, {160, 0, -110}, {170, 0, -330}, {100, 0, -340}};
 
 CourseResult RunCourse(ModeType modeType) {
   Engine engine;
@@ -43,8 +42,8 @@ CourseResult RunCourse(ModeType modeType) {
   Vector3 from{0, 0, 0};
   for (int i = 0; i < static_cast<int>(std::size(kCourse)); ++i) {
     // Each node is a gate across the road, square to the way in.
-    GameObject* gate = BuildBlock("Node" + std::to_string(i), "Node", kCourse[i] + Vector3(0, 2, 0), {24, 8, 2},
-                                  true, GameLayers::kIgnoreRaycast);
+    GameObject* gate = BuildBlock("Node" + std::to_string(i), "Node", kCourse[i] + Vector3(0, 2, 0),
+                                  {24, 8, 2}, true, GameLayers::kIgnoreRaycast);
     gate->transform().SetRotation(Quat::LookRotation(kCourse[i] - from));
     gate->AddComponent<Node>()->index = i;
     nodes.push_back(&gate->transform());

@@ -85,8 +85,8 @@ TEST_F(PlayerInputTest, ManualPedals) {
     float speed, expected;
   };
   const Case cases[] = {
-      {true, false, false, 50.0f, k},    {false, true, false, 50.0f, -k},  {false, false, false, 50.0f, -k},
-      {false, false, true, 50.0f, k},    {false, false, false, 1.0f, 0.0f}, {false, false, false, -5.0f, k},
+      {true, false, false, 50.0f, k}, {false, true, false, 50.0f, -k},   {false, false, false, 50.0f, -k},
+      {false, false, true, 50.0f, k}, {false, false, false, 1.0f, 0.0f}, {false, false, false, -5.0f, k},
       {true, true, false, 0.0f, k},  // the accelerator wins
   };
   for (const Case& c : cases) {

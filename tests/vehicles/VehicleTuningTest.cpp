@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Debug.h"
+#include "progress/CarTuning.h"
 #include "support/CarFixture.h"
 
 namespace hl {
@@ -121,6 +122,37 @@ TEST_F(EffectsTest, NitroSoundFollowsTheBurnAndSoundOffSilencesTheHub) {
   car.fx->isVFXDisabled = true;
   car.fx->ToggleTireBurnoutEffect(true);
   EXPECT_EQ(burnouts, 1) << "but not on Low quality";
+}
+
+}  // namespace
+}  // namespace hl
+
+namespace hl {
+namespace {
+
+TEST(VehicleTuningTest, CatalogueTuningReachesTheCarAndItsControls) {
+  GameLayers::RegisterLayerNames();
+  Engine engine;
+  GameObject* go = GameObject::Create("Car");
+  go->SetActive(false);
+  auto* car = go->AddComponent<CarController_QV>();
+  auto* input = go->AddComponent<PlayerInput>();
+  CarTuning t;
+  t.driveForce = 2800.0f;
+  t.whatIsGround = {"Ground", "NoSuchLayer"};
+  t.GearThresholds = {25, 50};
+  t.TurnAngleMultiplier = 2.0f;
+  t.timeSpeedCurve = Ease::InOutSine;
+  std::vector<std::string> log;
+  Debug::CaptureInto(&log);
+  ApplyCarTuning(t, *car, input);
+  Debug::CaptureInto(nullptr);
+  EXPECT_FLOAT_EQ(car->driveForce, 2800.0f);
+  EXPECT_EQ(car->whatIsGround, GameLayers::kGroundMask);
+  EXPECT_EQ(log.size(), 1u) << "the unknown layer is reported";
+  EXPECT_EQ(car->GearThresholds, (std::vector<int>{25, 50}));
+  EXPECT_EQ(car->timeSpeedCurve, Ease::InOutSine);
+  EXPECT_FLOAT_EQ(input->TurnAngleMultiplier, 2.0f);
 }
 
 }  // namespace

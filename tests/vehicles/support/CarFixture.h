@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TestEngine.h"
+#include "cameras/CarCameraScript.h"
 #include "content/GameLayers.h"
 #include "content/audio/SoundBank.h"
 #include "platform/audio/AudioSource.h"
@@ -26,7 +27,6 @@
 #include "race/PositionManager.h"
 #include "race/RaceManager_QV.h"
 #include "race/WrongTurnAlert.h"
-#include "cameras/CarCameraScript.h"
 #include "vehicles/CarController_QV.h"
 #include "vehicles/PlayerInput.h"
 #include "vehicles/VehicleAVFX.h"
@@ -76,7 +76,8 @@ inline GameObject* BuildFlatGround(float half = 400.0f, float height = 0.0f) {
   auto at = [cells](int x, int z) { return static_cast<std::uint32_t>(z * (cells + 1) + x); };
   for (int z = 0; z < cells; ++z)
     for (int x = 0; x < cells; ++x)
-      idx.insert(idx.end(), {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x + 1, z)});
+      idx.insert(idx.end(),
+                 {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x + 1, z)});
   GameObject* go = GameObject::Create("Ground");
   go->layer = GameLayers::kGround;
   go->AddComponentWith<MeshCollider>([&](MeshCollider& m) { m.SetMesh(std::move(v), std::move(idx)); });

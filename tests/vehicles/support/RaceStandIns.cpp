@@ -4,10 +4,10 @@
 // disappear by themselves. They do what the race side does to the fields the car tests look at, and nothing
 // else.
 #if !__has_include("race/GameManager.cpp")
+#include "platform/core/GameObject.h"
 #include "race/GameManager.h"
 #include "vehicles/CarController_QV.h"
 #include "vehicles/PlayerInput.h"
-#include "platform/core/GameObject.h"
 
 namespace hl {
 void GameManager::InitializeRace() {}
@@ -81,7 +81,8 @@ namespace hl {
 void WrongTurnAlert::RespawnCar() { StartCoroutine(ResapawnCar_Delay()); }
 Routine WrongTurnAlert::ResapawnCar_Delay() {
   co_await Wait(0.3f);
-  if (PointForRespawn) transform().SetPositionAndRotation(PointForRespawn->position(), PointForRespawn->rotation());
+  if (PointForRespawn)
+    transform().SetPositionAndRotation(PointForRespawn->position(), PointForRespawn->rotation());
 }
 void WrongTurnAlert::Start() {}
 void WrongTurnAlert::Update() {}
