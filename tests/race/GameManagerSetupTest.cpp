@@ -41,7 +41,8 @@ TEST_F(RaceScene, SetUpLoadsEnvironmentLayoutCarAndOpponentsInOrderThenStartsThe
   EXPECT_EQ(pm->cars[2]->CurrentNode, pm->Nodes[0]);
   for (Transform* node : pm->Nodes) EXPECT_TRUE(node->gameObject()->activeSelf());
   EXPECT_EQ(gm->Environment->nodes[3]->index, 3);
-  EXPECT_EQ(CarTransform().position(), gm->MyRace->SpawnPoints[0]->position());
+  const Vector3 offset = CarTransform().position() - gm->MyRace->SpawnPoints[0]->position();
+  EXPECT_LT(glm::length(Vector3(offset.x, 0.0f, offset.z)), 0.05f) << "the car starts on its spawn point";
   EXPECT_TRUE(hud->TimerPanel->activeSelf());
   EXPECT_TRUE(hud->ProgressBar->activeSelf());
   EXPECT_TRUE(pm->showProgress);

@@ -51,6 +51,7 @@ class TrackObjects : public EngineTest {
     car->tag = "Player";
     car->AddComponent<Rigidbody>()->useGravity = false;
     gm->PlayerCar = car->AddComponent<CarController_QV>();
+    gm->PlayerCar->SetEnabled(false);  // carried by hand here, not driven
     carCollider = GameObject::Create("Body", &car->transform())->AddComponent<BoxCollider>();
     GameObject* opponent = GameObject::Create("Opponent");
     opponent->tag = "Opponent";

@@ -9,6 +9,7 @@
 
 #include "TestEngine.h"
 #include "cameras/CarCameraScript.h"
+#include "content/GameLayers.h"
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -114,6 +115,11 @@ class RaceScene : public EngineTest {
     GameObject* services = GameObject::Create("Analytics");
     services->AddComponent<AnalyicsManager>();
     Frames(2);  // the analytics check answers
+    // The road under the whole track, so that the car floats on it instead of falling.
+    GameObject* ground = GameObject::Create("Ground");
+    ground->layer = GameLayers::kGround;
+    ground->transform().SetPosition({0.0f, -2.0f, 50.0f});
+    ground->AddComponent<BoxCollider>()->SetSize({400.0f, 1.0f, 400.0f});
     GameObject* root = GameObject::Create("RaceScene");
     root->SetActive(false);
     gm = root->AddComponent<GameManager>();
@@ -250,7 +256,8 @@ class RaceScene : public EngineTest {
       car->AddComponent<PathController>();
       auto* effects = car->AddComponent<VehicleAVFX>();
       effects->engineAudio = car->AddComponent<AudioSource>();
-      car->AddComponent<CarController_QV>();
+      car->AddComponentWith<CarController_QV>(
+          [](CarController_QV& controller) { controller.whatIsGround = GameLayers::kGroundMask; });
       return car;
     });
     Assets::Register("opp", [this](Transform* parent) {
