@@ -14,10 +14,19 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
+#include "progress/CarCustomization.h"
+#include "progress/CarCustomizer.h"
+#include "progress/Cars.h"
+#include "progress/DecalQV.h"
 #include "progress/GlobalManager.h"
+#include "progress/InventoryQV.h"
 #include "progress/Mode_SO.h"
+#include "progress/WheelQV.h"
+#include "progress/Wheels_manager.h"
 #include "race/EnvironmentInfo.h"
 #include "race/PathController.h"
 #include "race/PositionManager.h"
@@ -185,6 +194,8 @@ void GameManager::OnCarLoaded(const InstantiateHandle& handle) {
   }
   PlayerCar = controller;
   carLoadingOperationCount = 1;
+  carCustomizer = car->GetComponent<CarCustomizer>();
+  if (carCustomizer && carCustomizer->car_SO) carCustomizer->car_SO->GetFromJson();
   AssembleCar();
   PlaceCarInScene(*car);
 }
@@ -246,26 +257,42 @@ void GameManager::Skip_Start_Cinamatics() {
   if (Gameplay_obj) Gameplay_obj->Skip_Start_Cinematics();
 }
 
-// The car catalogue's apply procedure runs through these four steps once the car catalogue is part of the
-// race scene; until then each step has nothing to apply and only counts itself done.
+// The car's saved customization goes on in four steps; the set-up does not wait for the wheel set, so the
+// race may start before the wheels are on.
 void GameManager::AssembleCar() {
-  StartLoadingWheel(0);
-  StartLoadingDecal(0);
-  StartLoadingSuspension(0);
+  CarCustomizer* model = carCustomizer.Get();
+  if (!model || !inventory || !model->car_SO) {
+    Debug::LogWarning(
+        "GameManager: the player's car has no customizer, car asset or inventory; it races as built");
+    return;
+  }
+  StartLoadingWheel(model->GetSelectedItemIndex(ItemType::Wheel));
+  StartLoadingDecal(model->GetSelectedItemIndex(ItemType::Decal));
+  StartLoadingSuspension(model->GetSelectedItemIndex(ItemType::Suspension));
   StartLoadingWhetherWrapOrPaint();
   if (carLoadingOperationCount < kCarComplete)
-    Debug::Log("GameManager: the car goes on with ", carLoadingOperationCount, " of ", kCarComplete,
-               " assembly steps done");
+    Debug::Log("GameManager: the race starts with ", carLoadingOperationCount, " of ", kCarComplete,
+               " car loading steps done");
 }
 
-void GameManager::StartLoadingWheel(int /*SelectedItemIndex*/) {
-  // The wheel set's reference comes from the customization inventory; the race does not wait for it.
-  if (!WheelAssetReference.IsSet()) return;
-  Assets::InstantiateAsync(WheelAssetReference).Completed().Add(this, &GameManager::OnWheelLoaded);
+void GameManager::StartLoadingWheel(int SelectedItemIndex) {
+  CarCustomizer* model = carCustomizer.Get();
+  const WheelQV* wheels = inventory ? inventory->Wheel(SelectedItemIndex) : nullptr;
+  if (!model || !wheels) {
+    Debug::LogWarning("GameManager: no wheel set ", SelectedItemIndex, " to put on the car");
+    return;
+  }
+  WheelAssetReference = wheels->GetAssetReference();
+  Ref<GameManager> self(this);
+  // A wheel set that fails to load leaves the car without wheels and this step uncounted; the race goes on.
+  CarCustomization::LoadWheels(*model, *inventory, SelectedItemIndex, [self](GameObject* mounted) {
+    if (!self) return;
+    self->Wheel = mounted;
+    ++self->carLoadingOperationCount;
+  });
 }
 
 void GameManager::OnWheelLoaded(const InstantiateHandle& handle) {
-  // A wheel set that fails to load leaves the car without wheels; the race goes on.
   if (handle.Status() != AsyncOperationStatus::Succeeded || !handle.Result()) {
     Debug::LogWarning("GameManager: wheel set '", WheelAssetReference.key,
                       "' did not load: ", handle.Error());
@@ -275,11 +302,28 @@ void GameManager::OnWheelLoaded(const InstantiateHandle& handle) {
   ++carLoadingOperationCount;
 }
 
-void GameManager::StartLoadingDecal(int /*SelectedItemIndex*/) { ++carLoadingOperationCount; }
+void GameManager::StartLoadingDecal(int SelectedItemIndex) {
+  if (!carCustomizer || !inventory) return;
+  CarCustomization::ShowDecal(*carCustomizer, *inventory, SelectedItemIndex);
+  const DecalQV* decal = SelectedItemIndex != 0 ? inventory->Decal(SelectedItemIndex) : nullptr;
+  Decal = decal ? decal->_object : nullptr;
+  ++carLoadingOperationCount;
+}
 
-void GameManager::StartLoadingSuspension(int /*SelectedItemIndex*/) { ++carLoadingOperationCount; }
+void GameManager::StartLoadingSuspension(int SelectedItemIndex) {
+  if (!carCustomizer || !inventory) return;
+  CarCustomization::ShowSuspension(*carCustomizer, *inventory, SelectedItemIndex);
+  ++carLoadingOperationCount;
+}
 
-void GameManager::StartLoadingWhetherWrapOrPaint() { ++carLoadingOperationCount; }
+void GameManager::StartLoadingWhetherWrapOrPaint() {
+  if (!carCustomizer || !inventory) return;
+  const std::shared_ptr<Material>& body = carCustomizer->carBody_mat;
+  if (body) BodyTexture = std::dynamic_pointer_cast<Texture>(body->mainTexture);
+  CarCustomization::ShowBody(*carCustomizer, *inventory);
+  if (body) BodyTexture = std::dynamic_pointer_cast<Texture>(body->mainTexture);
+  ++carLoadingOperationCount;
+}
 
 void GameManager::UnloadPreviousCar() {
   if (!PlayerCar) return;
@@ -290,6 +334,7 @@ void GameManager::UnloadPreviousCar() {
 
 void GameManager::UnloadPreviousWheel() {
   if (!Wheel) return;
+  if (Wheels_manager* set = Wheel->GetComponent<Wheels_manager>()) set->GetWheelsBack();
   Assets::ReleaseInstance(Wheel.Get());
   Wheel = nullptr;
 }

@@ -22,7 +22,7 @@ TEST_F(RaceScene, SetUpLoadsEnvironmentLayoutCarAndOpponentsInOrderThenStartsThe
   EXPECT_FALSE(loading->canvas->enabled());
   EXPECT_TRUE(rig->started);
   EXPECT_EQ(gm->MyRace, hud->raceManager);
-  EXPECT_EQ(gm->carLoadingOperationCount, 4) << "the car and three steps; no wheel set to load";
+  EXPECT_EQ(gm->carLoadingOperationCount, 1) << "a car built without customizer races as built";
   EXPECT_EQ(speedometer->Car, Car());
   EXPECT_EQ(speedometer->Gear, 1);
   EXPECT_TRUE(speedometer->gameObject()->activeSelf());
