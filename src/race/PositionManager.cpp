@@ -27,6 +27,9 @@ std::string PositionManager::Ordinal(int place) {
 }
 
 void PositionManager::LateUpdate() {
+  // The opponents are removed at the finish: from then on the standings stay as they were at the line.
+  const GameManager* gm = GameManager::Instance;
+  if (gm && gm->do_once) return;
   TotalCars = static_cast<int>(cars.size());
   if (TotalCars >= 2) {
     for (int i = 0; i < TotalCars; ++i) {

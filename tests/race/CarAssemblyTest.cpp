@@ -75,10 +75,10 @@ TEST_F(CarAssembly, TheSavedCustomizationGoesOnAndTheWheelsArriveLater) {
   EXPECT_EQ(gm->BodyTexture, carAsset.DefaultTexture);
   EXPECT_FALSE(gm->carCustomizer->decalPos[0]->gameObject()->activeSelf()) << "decal 0 hides the decals";
 
-  GameObject* wheels = gm->Wheel.Get();
+  Ref<GameObject> wheels = gm->Wheel;
   gm->UnloadPreviousCar();
   Frames(1);
-  EXPECT_FALSE(Ref<GameObject>(wheels));
+  EXPECT_FALSE(wheels);
   EXPECT_FALSE(gm->PlayerCar);
 }
 

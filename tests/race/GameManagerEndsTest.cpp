@@ -22,7 +22,7 @@ class RaceEnds : public RaceScene {
 
 TEST_F(RaceEnds, WinningTheNewestLevelAdvancesTheModeAndShowsTheResultOnce) {
   Start();
-  GameObject* opponent = gm->MyRace->enemyList[0].Get();
+  Ref<GameObject> opponent = gm->MyRace->enemyList[0];
   const int silver = global.playerData.TotalSilver;
   gm->FinishLineReached();
   EXPECT_TRUE(gm->IsGamePlayHalted);
@@ -31,7 +31,7 @@ TEST_F(RaceEnds, WinningTheNewestLevelAdvancesTheModeAndShowsTheResultOnce) {
   EXPECT_EQ(mode._data.LevelsCompleted, 2);
   EXPECT_FALSE(hud->GetComponent<Canvas>()->enabled());
   Frames(1);
-  EXPECT_FALSE(Ref<GameObject>(opponent)) << "opponents are removed at the finish";
+  EXPECT_FALSE(opponent) << "opponents are removed at the finish";
 
   gm->FinishLineReached();  // the car and the race rules may both report it
   EXPECT_EQ(mode._data.LevelsUnlocked, 3);
@@ -57,6 +57,16 @@ TEST_F(RaceEnds, WinningTheNewestLevelAdvancesTheModeAndShowsTheResultOnce) {
   EXPECT_EQ(report.mode, "Arcade");
   EXPECT_EQ(report.level, 2);
   EXPECT_EQ(report.cars, 3);
+}
+
+TEST_F(RaceEnds, TheStandingsStayAsTheyWereAtTheLineOnceTheOpponentsAreGone) {
+  Start();
+  Frames(2);
+  const std::vector<int> atTheLine = pm->positions;
+  gm->FinishLineReached();
+  Frames(5);
+  EXPECT_EQ(pm->positions, atTheLine);
+  EXPECT_EQ(pm->Names, (std::vector<std::string>{"You", "Ava", "Ben"}));
 }
 
 TEST_F(RaceEnds, WinningAnOlderLevelUnlocksNothingButStillPays) {
