@@ -108,6 +108,15 @@ bool TrackBuilder::Resolve(TrackObject& o, const std::string& source, std::strin
       return fail(".point", "the track has only " + std::to_string(track.points.size()) + " control points");
     o.at = line.DistanceOfPoint(o.point);
   }
+  if (o.gap >= 0) {
+    std::vector<float> starts;
+    const auto& samples = line.Samples();
+    for (std::size_t i = 0; i < samples.size(); ++i)
+      if (samples[i].gap && (i == 0 || !samples[i - 1].gap)) starts.push_back(samples[i].distance);
+    if (o.gap >= static_cast<int>(starts.size()))
+      return fail(".gap", "the track has only " + std::to_string(starts.size()) + " gaps");
+    o.at = std::max(0.0f, starts[o.gap] - o.length - 0.3f);
+  }
   float end = line.length();
   auto past = [&](float d) { return line.closed() ? d >= end : d > end + 0.01f; };
   if (Ranged(o.kind)) {

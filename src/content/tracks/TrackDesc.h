@@ -22,6 +22,7 @@ struct ControlPoint {
   Vector3 pos{0.0f};
   float width = 14.0f;
   float bank = 0.0f;  // degrees of roll about the direction of travel; positive lifts the left edge
+  Vector3 up{0.0f, 1.0f, 0.0f};  // the road's up before banking (loops turn it over), made square to the line
   float wallLeft = 0.0f;
   float wallRight = 0.0f;
   SurfaceKind surface = SurfaceKind::Asphalt;
@@ -62,6 +63,7 @@ struct TrackObject {
   std::string field;  // "objects[3]", for diagnostics
   float at = 0.0f;    // metres along the centre line
   int point = -1;     // or at this control point (resolved to `at` by the builder)
+  int gap = -1;       // ramps: or with the lip at the edge of this jump (0: the first gap of the track)
   float from = 0.0f;
   float to = 0.0f;
   float every = 40.0f;

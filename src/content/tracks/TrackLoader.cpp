@@ -54,7 +54,7 @@ void ReadObject(const Json& o, const std::string& field, TrackFieldReader& r, Tr
   if (!r.RequireObject(o, field)) return;
   std::string at = field + ".";
   r.OnlyKeys(o, at,
-             {"type", "at", "point", "from", "to", "every", "offset", "length", "height", "width", "weave",
+             {"type", "at", "point", "gap", "from", "to", "every", "offset", "length", "height", "width", "weave",
               "travel", "speed", "count", "notForRespawn", "mega", "stunt"});
   std::string type;
   r.RequiredString(o, at, "type", type);
@@ -66,6 +66,7 @@ void ReadObject(const Json& o, const std::string& field, TrackFieldReader& r, Tr
   const float kFar = 100000.0f;
   r.Number(o, at, "at", out.at, 0.0f, kFar);
   r.Integer(o, at, "point", out.point, 0, 100000);
+  r.Integer(o, at, "gap", out.gap, 0, 1000);
   r.Number(o, at, "from", out.from, 0.0f, kFar);
   r.Number(o, at, "to", out.to, 0.0f, kFar);
   r.Number(o, at, "every", out.every, 2.0f, 1000.0f);
@@ -85,9 +86,10 @@ void ReadObject(const Json& o, const std::string& field, TrackFieldReader& r, Tr
     if (!TrackFieldReader::Has(o, "from") || !TrackFieldReader::Has(o, "to"))
       return r.Fail(field, "a '" + type + "' needs both 'from' and 'to'");
     if (out.to <= out.from) return r.Fail(at + "to", "must be past 'from'");
-  } else if (TrackFieldReader::Has(o, "at") == TrackFieldReader::Has(o, "point")) {
-    return r.Fail(field, "a '" + type + "' needs exactly one of 'at' (metres) or 'point' (control point)");
+  } else if (TrackFieldReader::Has(o, "at") + TrackFieldReader::Has(o, "point") + TrackFieldReader::Has(o, "gap") != 1) {
+    return r.Fail(field, "a '" + type + "' needs exactly one of 'at' (metres), 'point' (control point) or 'gap'");
   }
+  if (out.gap >= 0 && out.kind != TrackObjectKind::Ramp) return r.Fail(at + "gap", "only a ramp is placed by a gap");
   if (out.mega && out.kind != TrackObjectKind::Ramp) return r.Fail(at + "mega", "only a ramp can be a mega ramp");
   if (out.mega && !out.stunt.present) return r.Fail(at + "mega", "a mega ramp needs its 'stunt' settings");
 }
@@ -384,11 +386,12 @@ bool TrackLoader::ParseLayoutText(std::string_view text, const std::string& sour
       r.Fail("objects", "belong inside 'track' for a layout with its own track");
     } else {
       std::string trackError;
-      if (!ParseTrack(j.at("track"), source, "track.", d.track, trackError)) r.Fail("track", "");
-      if (!trackError.empty()) error = trackError;
+      if (!ParseTrack(j.at("track"), source, "track.", d.track, trackError)) {
+        error = trackError;
+        return false;
+      }
     }
   }
-  if (!error.empty()) return false;
   if (r.Ok()) {
     if (!TrackFieldReader::Has(j, "race")) r.Fail("race", "is missing");
     else ReadRace(j.at("race"), "race.", r, d.race);

@@ -71,6 +71,7 @@ class Walker {
       Vector3 p = start + Forward() * (radius * std::sin(a)) + Vec3::up * (radius * (1.0f - std::cos(a))) +
                   Right() * (shift * Smooth(t));
       Emit(p, bank, i < n);
+      out.back().up = Vec3::up * std::cos(a) - Forward() * std::sin(a);  // towards the loop's centre
     }
     cur.pos = start + Right() * shift;
   }

@@ -62,7 +62,8 @@ void TrackSpline::Sample(const TrackDesc& desc) {
       f.width = Mathf::Lerp(a.width, b.width, s);
       f.wallLeft = Mathf::Lerp(a.wallLeft, b.wallLeft, s);
       f.wallRight = Mathf::Lerp(a.wallRight, b.wallRight, s);
-      f.up.x = Mathf::LerpUnclamped(a.bank, b.bank, s);  // the bank, until BuildFrames makes the real frame
+      f.bank = Mathf::LerpUnclamped(a.bank, b.bank, s);
+      f.up = Vec3::LerpUnclamped(a.up, b.up, s);  // a hint, until BuildFrames squares it to the curve
       f.surface = a.surface;
       f.gap = a.gap;
       f.hover = a.hover;
@@ -78,7 +79,8 @@ void TrackSpline::Sample(const TrackDesc& desc) {
   end.width = last.width;
   end.wallLeft = last.wallLeft;
   end.wallRight = last.wallRight;
-  end.up.x = last.bank;
+  end.bank = last.bank;
+  end.up = last.up;
   end.surface = last.surface;
   end.hover = last.hover && isClosed;
   end.segment = segments;
@@ -104,20 +106,11 @@ void TrackSpline::BuildFrames(const TrackDesc& desc) {
     }
     tangent[k] = Vec3::Normalized(b - a);
   }
-  std::vector<Vector3> up(count);
-  up[0] = Orthogonal(Vec3::up, tangent[0]);
-  for (int k = 1; k < count; ++k)
-    up[k] = Orthogonal(Quat::FromToRotation(tangent[k - 1], tangent[k]) * up[k - 1], tangent[k]);
-  if (isClosed && total > 0.0f) {
-    float twist = Vec3::SignedAngle(up[count - 1], up[0], tangent[0]);
-    for (int k = 1; k < count; ++k)
-      up[k] = Orthogonal(Quat::AngleAxis(twist * samples[k].distance / total, tangent[k]) * up[k], tangent[k]);
-  }
   for (int k = 0; k < count; ++k) {
     TrackFrame& f = samples[k];
-    float bank = f.up.x;
+    float bank = f.bank;
     f.forward = tangent[k];
-    f.up = Vec3::Normalized(Quat::AngleAxis(-bank, tangent[k]) * up[k]);
+    f.up = Vec3::Normalized(Quat::AngleAxis(-bank, tangent[k]) * Orthogonal(f.up, tangent[k]));
     f.right = Vec3::Normalized(glm::cross(f.up, f.forward));
     if (desc.style == TrackStyle::Ground)
       f.pos += Vec3::up * (0.5f * f.width * std::abs(std::sin(bank * Mathf::Deg2Rad)));

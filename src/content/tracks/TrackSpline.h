@@ -1,8 +1,8 @@
 #pragma once
 // The smooth centre line of a track: a centripetal Catmull-Rom curve through the control points, sampled
 // about every metre and measured by arc length. Each sample carries a road frame: `up` is carried along the
-// curve without twisting (so loops turn it over by themselves) and then rolled by the bank angle; `right`
-// completes the left-handed frame. Ground tracks are lifted on banked stretches so that their low edge stays
+// control points' up (world up, turned over through loops) made square to the curve and then rolled by the
+// bank angle; `right` completes the left-handed frame. Ground tracks are lifted on banked stretches so that their low edge stays
 // on the ground.
 #include <vector>
 
@@ -16,6 +16,7 @@ struct TrackFrame {
   Vector3 up{0.0f, 1.0f, 0.0f};
   Vector3 right{1.0f, 0.0f, 0.0f};
   float distance = 0.0f;
+  float bank = 0.0f;  // degrees
   float width = 14.0f;
   float wallLeft = 0.0f;
   float wallRight = 0.0f;
