@@ -43,7 +43,8 @@ void Configure(RaceManager_QV& rm, const LayoutDesc& layout, const BuiltTrack& b
   rm.Star3Target = r.Star3Target;
   rm.isCheckPoints = r.isCheckPoints;
   for (std::size_t i = 0; i < r.checkPointTimes.size(); ++i)
-    rm.CheckPoints.push_back({i < built.checkPoints.size() ? built.checkPoints[i] : nullptr, r.checkPointTimes[i]});
+    rm.CheckPoints.push_back(
+        {i < built.checkPoints.size() ? built.checkPoints[i] : nullptr, r.checkPointTimes[i]});
   rm.isTimeElimination = r.isTimeElimination;
   rm.eliminationTimes = r.eliminationTimes;
   rm.EndWall = built.endWall;
@@ -115,7 +116,8 @@ GameObject* RaceLayoutBuilder::BuildLayout(const LayoutDesc& layout, const Track
   return root;
 }
 
-bool RaceLayoutBuilder::Verify(const GameObject& root, ModeType mode, const std::string& key, std::string& error) {
+bool RaceLayoutBuilder::Verify(const GameObject& root, ModeType mode, const std::string& key,
+                               std::string& error) {
   const RaceManager_QV* rm = root.GetComponent<RaceManager_QV>();
   if (!rm) {
     error = Named(key) + "has no RaceManager_QV on its root";
@@ -133,7 +135,8 @@ bool RaceLayoutBuilder::Verify(const GameObject& root, ModeType mode, const std:
     if (c->isTrigger() && c->gameObject()->CompareTag("CheckPoint")) triggers.push_back(&c->transform());
   if (triggers.size() > rm->CheckPoints.size()) {
     error = Named(key) + std::to_string(triggers.size()) + " check-point triggers but only " +
-            std::to_string(rm->CheckPoints.size()) + " CheckPoints entries; a check point past the list has no time to add";
+            std::to_string(rm->CheckPoints.size()) +
+            " CheckPoints entries; a check point past the list has no time to add";
     return false;
   }
   for (std::size_t i = 0; i < rm->CheckPoints.size(); ++i)

@@ -59,7 +59,8 @@ void EndBarrier(const TrackFrame& f, const TrackLook& look, const char* name, Tr
 
 }  // namespace
 
-TrackBuilder::TrackBuilder(const TrackDesc& desc) : track(desc), line(desc), look(TrackLook::Make(desc.style)) {}
+TrackBuilder::TrackBuilder(const TrackDesc& desc)
+    : track(desc), line(desc), look(TrackLook::Make(desc.style)) {}
 
 void TrackBuilder::BuildGeometry(Transform* root, BuiltTrack& out) {
   std::vector<TrackFrame> frames = line.MeshFrames(kMeshStep, kMeshTurnDeg);
@@ -73,8 +74,10 @@ void TrackBuilder::BuildGeometry(Transform* root, BuiltTrack& out) {
   TrackMeshes::AddRoad(mb, frames, track.style, look);
   out.chunks.push_back(MeshChild("Road", root, mb, look.road, GameLayers::kGround));
   mb.Clear();
-  TrackMeshes::AddWalls(mb, frames, track.style, look, groundY);
-  if (mb.vertexCount() > 0) {
+  bool anyWall = std::any_of(frames.begin(), frames.end(),
+                             [](const TrackFrame& f) { return f.wallLeft > 0.05f || f.wallRight > 0.05f; });
+  if (anyWall) {
+    TrackMeshes::AddWalls(mb, frames, track.style, look, groundY);
     auto material = track.style == TrackStyle::Sky ? look.glow : look.structure;
     out.chunks.push_back(MeshChild("Walls", root, mb, material, GameLayers::kWall, "Wall"));
   }
@@ -121,7 +124,8 @@ bool TrackBuilder::Resolve(TrackObject& o, const std::string& source, std::strin
   auto past = [&](float d) { return line.closed() ? d >= end : d > end + 0.01f; };
   if (Ranged(o.kind)) {
     if (past(o.from)) return fail(".from", "lies past the end of the " + Metres(end) + " track");
-    if (!line.closed() && past(o.to)) return fail(".to", "lies past the end of the " + Metres(end) + " track");
+    if (!line.closed() && past(o.to))
+      return fail(".to", "lies past the end of the " + Metres(end) + " track");
     o.to = std::min(o.to, line.closed() ? end - 0.01f : end);
     return true;
   }
@@ -139,7 +143,8 @@ std::vector<float> TrackBuilder::NodeDistances(const std::vector<TrackObject>& o
     if (o.kind == TrackObjectKind::Node) d.push_back(o.at);
     if (o.kind != TrackObjectKind::Nodes) continue;
     float last = -1e9f;
-    float end = line.closed() ? std::min(o.to, line.length() - o.every * 0.5f) : std::min(o.to, line.length());
+    float end =
+        line.closed() ? std::min(o.to, line.length() - o.every * 0.5f) : std::min(o.to, line.length());
     for (float s = o.from; s <= end + 1e-3f; s += o.every) {
       float at = s;
       // Never over a gap: a node there has no road under it to put the car back on.
@@ -172,27 +177,44 @@ bool TrackBuilder::PlaceObjects(const std::vector<TrackObject>& objects, const s
     for (float d : NodeDistances(nodeObjects)) {
       bool flagged = false;
       for (const TrackObject& o : nodeObjects)
-        flagged = flagged || (o.kind == TrackObjectKind::Node && o.notForRespawn && std::abs(o.at - d) < 0.01f) ||
+        flagged = flagged ||
+                  (o.kind == TrackObjectKind::Node && o.notForRespawn && std::abs(o.at - d) < 0.01f) ||
                   (o.kind == TrackObjectKind::Nodes && o.notForRespawn && d >= o.from && d <= o.to);
       PlaceNode(d, flagged || line.InHover(d), &holder->transform(), out);
     }
   }
   // Check points are numbered in driving order, whatever order the file lists them in.
-  std::stable_sort(gates.begin(), gates.end(), [](const TrackObject* a, const TrackObject* b) { return a->at < b->at; });
+  std::stable_sort(gates.begin(), gates.end(),
+                   [](const TrackObject* a, const TrackObject* b) { return a->at < b->at; });
   for (const TrackObject* g : gates) PlaceGate(*g, false, root, out);
   TrackProps props(line, look);
   for (const TrackObject& o : list) {
     switch (o.kind) {
-      case TrackObjectKind::Spawn: PlaceSpawns(o, root, out); break;
-      case TrackObjectKind::Finish: PlaceGate(o, true, root, out); break;
-      case TrackObjectKind::EndWall: PlaceEndWall(o, root, out); break;
-      case TrackObjectKind::Drift: PlaceZoneEnds(o, "DriftStart", "DriftEnd", root); break;
-      case TrackObjectKind::Rain: PlaceZoneEnds(o, "RainTrigger", "RainTrigger", root); break;
-      case TrackObjectKind::Revive: PlaceRevive(o.from, o.to, root); break;
+      case TrackObjectKind::Spawn:
+        PlaceSpawns(o, root, out);
+        break;
+      case TrackObjectKind::Finish:
+        PlaceGate(o, true, root, out);
+        break;
+      case TrackObjectKind::EndWall:
+        PlaceEndWall(o, root, out);
+        break;
+      case TrackObjectKind::Drift:
+        PlaceZoneEnds(o, "DriftStart", "DriftEnd", root);
+        break;
+      case TrackObjectKind::Rain:
+        PlaceZoneEnds(o, "RainTrigger", "RainTrigger", root);
+        break;
+      case TrackObjectKind::Revive:
+        PlaceRevive(o.from, o.to, root);
+        break;
       case TrackObjectKind::Nodes:
       case TrackObjectKind::Node:
-      case TrackObjectKind::CheckPoint: break;
-      default: props.Place(o, root); break;
+      case TrackObjectKind::CheckPoint:
+        break;
+      default:
+        props.Place(o, root);
+        break;
     }
   }
   return true;
@@ -235,8 +257,8 @@ void TrackBuilder::PlaceGate(const TrackObject& o, bool finish, Transform* paren
   for (float side : {-1.0f, 1.0f})
     TrackMeshes::AddBox(mb, glm::translate(Matrix4(1.0f), {side * (half + 0.8f), 0.5f * kGateHeight, 0}),
                         {0.8f, kGateHeight, 0.8f}, post);
-  TrackMeshes::AddBox(mb, glm::translate(Matrix4(1.0f), {0, kGateHeight - 0.6f, 0}), {2.0f * half + 2.4f, 1.2f, 0.5f},
-                      banner);
+  TrackMeshes::AddBox(mb, glm::translate(Matrix4(1.0f), {0, kGateHeight - 0.6f, 0}),
+                      {2.0f * half + 2.4f, 1.2f, 0.5f}, banner);
   if (finish) {
     // A chequered strip across the road.
     int cells = std::max(4, static_cast<int>(2.0f * half / 1.5f));
@@ -244,8 +266,9 @@ void TrackBuilder::PlaceGate(const TrackObject& o, bool finish, Transform* paren
     for (int row = 0; row < 2; ++row)
       for (int i = 0; i < cells; ++i)
         if ((i + row) % 2 == 0)
-          TrackMeshes::AddBox(mb, glm::translate(Matrix4(1.0f), {-half + (i + 0.5f) * cell, 0.03f, (row - 0.5f) * cell}),
-                              {cell, 0.04f, cell}, Colors::White);
+          TrackMeshes::AddBox(
+              mb, glm::translate(Matrix4(1.0f), {-half + (i + 0.5f) * cell, 0.03f, (row - 0.5f) * cell}),
+              {cell, 0.04f, cell}, Colors::White);
   }
   GameObject* look3d = GameObject::Create(finish ? "FinishArch" : "Gate", &go->transform());
   AddRenderer(look3d, mb.Build("Gate"), look.structure);
@@ -257,18 +280,20 @@ void TrackBuilder::PlaceGate(const TrackObject& o, bool finish, Transform* paren
   }
 }
 
-void TrackBuilder::PlaceZoneEnds(const TrackObject& o, const char* startTag, const char* endTag, Transform* parent) {
+void TrackBuilder::PlaceZoneEnds(const TrackObject& o, const char* startTag, const char* endTag,
+                                 Transform* parent) {
   for (int end = 0; end < 2; ++end) {
     float d = end == 0 ? o.from : o.to;
     TrackFrame f = line.At(d);
     std::string name = std::string(end == 0 ? startTag : endTag) + (end == 0 ? "" : "_End");
     GameObject* go = Posed(name, parent, f);
-    AddTrigger(go, end == 0 ? startTag : endTag, {2.0f * TrackMeshes::HalfDeck(f) + 2.0f, kTriggerHeight, 2.0f},
+    AddTrigger(go, end == 0 ? startTag : endTag,
+               {2.0f * TrackMeshes::HalfDeck(f) + 2.0f, kTriggerHeight, 2.0f},
                {0, 0.5f * kTriggerHeight - 1.0f, 0});
     if (o.kind == TrackObjectKind::Drift) {
       MeshBuilder mb;
-      TrackMeshes::AddBox(mb, glm::translate(Matrix4(1.0f), {0, 0.03f, 0}), {2.0f * TrackMeshes::HalfDeck(f), 0.04f, 0.8f},
-                          Color(1.0f, 0.55f, 0.1f, 1));
+      TrackMeshes::AddBox(mb, glm::translate(Matrix4(1.0f), {0, 0.03f, 0}),
+                          {2.0f * TrackMeshes::HalfDeck(f), 0.04f, 0.8f}, Color(1.0f, 0.55f, 0.1f, 1));
       GameObject* line3d = GameObject::Create("DriftLine", &go->transform());
       AddRenderer(line3d, mb.Build("DriftLine"), look.glow);
     }

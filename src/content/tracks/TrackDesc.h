@@ -70,8 +70,8 @@ struct TrackObject {
   float offset = 0.0f;  // metres to the right of the centre line
   float length = 12.0f;
   float height = 2.0f;
-  float width = 0.0f;  // 0: the road's width
-  float weave = 0.0f;  // coins: sideways swing
+  float width = 0.0f;   // 0: the road's width
+  float weave = 0.0f;   // coins: sideways swing
   float travel = 8.0f;  // obstacles: how far it slides
   float speed = 3.0f;   // obstacles: seconds per pass
   int count = 1;

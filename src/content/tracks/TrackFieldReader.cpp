@@ -53,8 +53,8 @@ void TrackFieldReader::Integer(const Json& object, const std::string& path, cons
   if (!v.is_number_integer()) return Fail(Join(path, key), "must be a whole number, not " + JsonTypeName(v));
   long long i = v.get<long long>();
   if (i < lo || i > hi)
-    return Fail(Join(path, key), "must be a whole number between " + std::to_string(lo) + " and " +
-                                     std::to_string(hi));
+    return Fail(Join(path, key),
+                "must be a whole number between " + std::to_string(lo) + " and " + std::to_string(hi));
   out = static_cast<int>(i);
 }
 
@@ -77,13 +77,15 @@ void TrackFieldReader::Vec3(const Json& object, const std::string& path, const c
                             float limit) {
   if (!Has(object, key)) return;
   const Json& v = object.at(key);
-  if (!v.is_array() || v.size() != 3) return Fail(Join(path, key), "must be a list of three numbers [x, y, z]");
+  if (!v.is_array() || v.size() != 3)
+    return Fail(Join(path, key), "must be a list of three numbers [x, y, z]");
   Vector3 r{0.0f};
   for (int i = 0; i < 3; ++i) {
     if (!v[i].is_number()) return Fail(Join(path, key), "must be a list of three numbers [x, y, z]");
     r[i] = v[i].get<float>();
     if (!std::isfinite(r[i]) || std::abs(r[i]) > limit)
-      return Fail(Join(path, key), "coordinates must lie within +-" + std::to_string(static_cast<int>(limit)));
+      return Fail(Join(path, key),
+                  "coordinates must lie within +-" + std::to_string(static_cast<int>(limit)));
   }
   out = r;
 }

@@ -19,14 +19,14 @@ struct KindName {
 };
 
 constexpr KindName kKinds[] = {
-    {"nodes", TrackObjectKind::Nodes, true},          {"node", TrackObjectKind::Node, false},
-    {"spawn", TrackObjectKind::Spawn, false},         {"checkpoint", TrackObjectKind::CheckPoint, false},
-    {"finish", TrackObjectKind::Finish, false},       {"endwall", TrackObjectKind::EndWall, false},
-    {"drift", TrackObjectKind::Drift, true},          {"rain", TrackObjectKind::Rain, true},
-    {"revive", TrackObjectKind::Revive, true},        {"ramp", TrackObjectKind::Ramp, false},
-    {"coins", TrackObjectKind::Coins, true},          {"nitro", TrackObjectKind::Nitro, false},
-    {"board", TrackObjectKind::Board, false},         {"props", TrackObjectKind::Props, false},
-    {"obstacle", TrackObjectKind::Obstacle, false},   {"boost", TrackObjectKind::Boost, false},
+    {"nodes", TrackObjectKind::Nodes, true},         {"node", TrackObjectKind::Node, false},
+    {"spawn", TrackObjectKind::Spawn, false},        {"checkpoint", TrackObjectKind::CheckPoint, false},
+    {"finish", TrackObjectKind::Finish, false},      {"endwall", TrackObjectKind::EndWall, false},
+    {"drift", TrackObjectKind::Drift, true},         {"rain", TrackObjectKind::Rain, true},
+    {"revive", TrackObjectKind::Revive, true},       {"ramp", TrackObjectKind::Ramp, false},
+    {"coins", TrackObjectKind::Coins, true},         {"nitro", TrackObjectKind::Nitro, false},
+    {"board", TrackObjectKind::Board, false},        {"props", TrackObjectKind::Props, false},
+    {"obstacle", TrackObjectKind::Obstacle, false},  {"boost", TrackObjectKind::Boost, false},
     {"buildings", TrackObjectKind::Buildings, true},
 };
 
@@ -47,15 +47,16 @@ void ReadStunt(const Json& o, const std::string& at, TrackFieldReader& r, StuntS
   r.Number(j, p, "Min_StuntTime", s.Min_StuntTime, 0.05f, 10.0f);
   r.Number(j, p, "Max_StuntTime", s.Max_StuntTime, 0.05f, 10.0f);
   r.Integer(j, p, "StuntSpeed", s.StuntSpeed, 1, 10);
-  if (r.Ok() && s.Max_StuntTime < s.Min_StuntTime) r.Fail(p + "Max_StuntTime", "must not be below Min_StuntTime");
+  if (r.Ok() && s.Max_StuntTime < s.Min_StuntTime)
+    r.Fail(p + "Max_StuntTime", "must not be below Min_StuntTime");
 }
 
 void ReadObject(const Json& o, const std::string& field, TrackFieldReader& r, TrackObject& out) {
   if (!r.RequireObject(o, field)) return;
   std::string at = field + ".";
   r.OnlyKeys(o, at,
-             {"type", "at", "point", "gap", "from", "to", "every", "offset", "length", "height", "width", "weave",
-              "travel", "speed", "count", "notForRespawn", "mega", "stunt"});
+             {"type", "at", "point", "gap", "from", "to", "every", "offset", "length", "height", "width",
+              "weave", "travel", "speed", "count", "notForRespawn", "mega", "stunt"});
   std::string type;
   r.RequiredString(o, at, "type", type);
   if (!r.Ok()) return;
@@ -86,11 +87,16 @@ void ReadObject(const Json& o, const std::string& field, TrackFieldReader& r, Tr
     if (!TrackFieldReader::Has(o, "from") || !TrackFieldReader::Has(o, "to"))
       return r.Fail(field, "a '" + type + "' needs both 'from' and 'to'");
     if (out.to <= out.from) return r.Fail(at + "to", "must be past 'from'");
-  } else if (TrackFieldReader::Has(o, "at") + TrackFieldReader::Has(o, "point") + TrackFieldReader::Has(o, "gap") != 1) {
-    return r.Fail(field, "a '" + type + "' needs exactly one of 'at' (metres), 'point' (control point) or 'gap'");
+  } else if (TrackFieldReader::Has(o, "at") + TrackFieldReader::Has(o, "point") +
+                 TrackFieldReader::Has(o, "gap") !=
+             1) {
+    return r.Fail(field,
+                  "a '" + type + "' needs exactly one of 'at' (metres), 'point' (control point) or 'gap'");
   }
-  if (out.gap >= 0 && out.kind != TrackObjectKind::Ramp) return r.Fail(at + "gap", "only a ramp is placed by a gap");
-  if (out.mega && out.kind != TrackObjectKind::Ramp) return r.Fail(at + "mega", "only a ramp can be a mega ramp");
+  if (out.gap >= 0 && out.kind != TrackObjectKind::Ramp)
+    return r.Fail(at + "gap", "only a ramp is placed by a gap");
+  if (out.mega && out.kind != TrackObjectKind::Ramp)
+    return r.Fail(at + "mega", "only a ramp can be a mega ramp");
   if (out.mega && !out.stunt.present) return r.Fail(at + "mega", "a mega ramp needs its 'stunt' settings");
 }
 
@@ -107,7 +113,8 @@ void ReadObjects(const Json& json, const std::string& prefix, TrackFieldReader& 
 
 void ReadPoints(const Json& list, const std::string& path, const ControlPoint& style, TrackFieldReader& r,
                 std::vector<ControlPoint>& out) {
-  if (!list.is_array() || list.size() < 2) return r.Fail(path, "must be a list of at least two control points");
+  if (!list.is_array() || list.size() < 2)
+    return r.Fail(path, "must be a list of at least two control points");
   for (std::size_t i = 0; i < list.size() && r.Ok(); ++i) {
     std::string f = path + "[" + std::to_string(i) + "]";
     if (!r.RequireObject(list[i], f)) return;
@@ -149,7 +156,8 @@ void ReadCentreLine(const Json& json, const std::string& prefix, TrackFieldReade
   }
   bool hasPoints = TrackFieldReader::Has(json, "points"), hasPieces = TrackFieldReader::Has(json, "pieces");
   if (hasPoints == hasPieces)
-    return r.Fail(prefix + (hasPoints ? "pieces" : "points"), "a track needs exactly one of 'points' or 'pieces'");
+    return r.Fail(prefix + (hasPoints ? "pieces" : "points"),
+                  "a track needs exactly one of 'points' or 'pieces'");
   if (!r.Ok()) return;
   if (hasPoints) return ReadPoints(json.at("points"), prefix + "points", style, r, out.points);
   PieceCursor cursor;
@@ -163,9 +171,10 @@ void ReadCentreLine(const Json& json, const std::string& prefix, TrackFieldReade
   }
   LayOutPieces(json.at("pieces"), prefix + "pieces", cursor, r, out.points);
   if (r.Ok() && out.closed && glm::length(out.points.back().pos - out.points.front().pos) > 2.0f)
-    r.Fail(prefix + "pieces", "the track is closed but its pieces end " +
-                                  std::to_string(static_cast<int>(glm::length(out.points.back().pos - out.points.front().pos))) +
-                                  " m from where they start");
+    r.Fail(prefix + "pieces",
+           "the track is closed but its pieces end " +
+               std::to_string(static_cast<int>(glm::length(out.points.back().pos - out.points.front().pos))) +
+               " m from where they start");
   if (r.Ok() && out.closed) out.points.pop_back();  // the closing point is the first one again
 }
 
@@ -185,7 +194,6 @@ bool ReadFile(const std::string& path, std::string& text, std::string& error) {
   error = path + ": cannot be read: " + read.error;
   return false;
 }
-
 
 void ReadIntList(const Json& o, const std::string& path, const char* key, TrackFieldReader& r,
                  std::vector<int>& out, int lo, int hi) {
@@ -227,8 +235,10 @@ void ReadRace(const Json& race, const std::string& path, TrackFieldReader& r, Ra
               "driveFrom", "driveTo"});
   std::string win = "Timer";
   r.String(race, path, "winFactor", win);
-  if (auto w = WinFactorFromName(win)) out.winFactor = *w;
-  else if (r.Ok()) r.Fail(path + "winFactor", "must be Timer or FinishingFirst");
+  if (auto w = WinFactorFromName(win))
+    out.winFactor = *w;
+  else if (r.Ok())
+    r.Fail(path + "winFactor", "must be Timer or FinishingFirst");
   r.Bool(race, path, "isReverseTimer", out.isReverseTimer);
   r.Integer(race, path, "TimeRequired", out.TimeRequired, 0, 3600);
   r.Integer(race, path, "Star3Target", out.Star3Target, 0, 3600);
@@ -249,7 +259,8 @@ void ReadRace(const Json& race, const std::string& path, TrackFieldReader& r, Ra
   if (!out.isCheckPoints && !out.checkPointTimes.empty())
     return r.Fail(path + "CheckPoints", "has entries but isCheckPoints is false");
   if (out.isTimeElimination && (out.eliminationTimes.empty() || !out.isReverseTimer))
-    return r.Fail(path + "eliminationTimes", "time elimination needs a count-down clock and at least one round");
+    return r.Fail(path + "eliminationTimes",
+                  "time elimination needs a count-down clock and at least one round");
 }
 
 int CountObjects(const TrackDesc& t, TrackObjectKind kind) {
@@ -261,9 +272,10 @@ int CountObjects(const TrackDesc& t, TrackObjectKind kind) {
 void CheckLayoutRules(TrackFieldReader& r, const LayoutDesc& d) {
   const RaceSettingsDesc& race = d.race;
   if (d.mode != ModeType::Arcade && !race.Opponents.empty())
-    return r.Fail("race.Opponents", "layout " + d.key + " is a " + std::string(NameOf(d.mode)) +
-                                        " layout; only Arcade layouts may list opponents (they take their first "
-                                        "node from the Arcade environment)");
+    return r.Fail("race.Opponents",
+                  "layout " + d.key + " is a " + std::string(NameOf(d.mode)) +
+                      " layout; only Arcade layouts may list opponents (they take their first "
+                      "node from the Arcade environment)");
   int triggers = CountObjects(d.track, TrackObjectKind::CheckPoint);
   int entries = static_cast<int>(race.checkPointTimes.size());
   if (triggers > entries)
@@ -284,13 +296,15 @@ void CheckLayoutRules(TrackFieldReader& r, const LayoutDesc& d) {
     bool byIndex = race.FirstPathIndex >= 0 || race.LastPathIndex >= 0;
     bool byDistance = race.driveFrom >= 0.0f || race.driveTo >= 0.0f;
     if (byIndex == byDistance)
-      return r.Fail("race", "layout " + d.key + " needs its node slice as FirstPathIndex/LastPathIndex or as "
-                                                "driveFrom/driveTo, not both");
+      return r.Fail("race", "layout " + d.key +
+                                " needs its node slice as FirstPathIndex/LastPathIndex or as "
+                                "driveFrom/driveTo, not both");
     if (byIndex && (race.FirstPathIndex < 0 || race.LastPathIndex <= race.FirstPathIndex))
       return r.Fail("race.LastPathIndex", "must be past FirstPathIndex");
     if (byDistance && (race.driveFrom < 0.0f || race.driveTo <= race.driveFrom))
       return r.Fail("race.driveTo", "must be past driveFrom");
-  } else if (CountObjects(d.track, TrackObjectKind::Nodes) + CountObjects(d.track, TrackObjectKind::Node) == 0) {
+  } else if (CountObjects(d.track, TrackObjectKind::Nodes) + CountObjects(d.track, TrackObjectKind::Node) ==
+             0) {
     r.Fail("track.objects", "layout " + d.key + " places no nodes");
   }
 }
@@ -307,8 +321,10 @@ bool TrackLoader::ParseTrack(const Json& json, const std::string& source, const 
     r.OnlyKeys(json, prefix, {"style", "closed", "sky", "start", "defaults", "points", "pieces", "objects"});
     std::string style = "ground";
     r.String(json, prefix, "style", style);
-    if (style == "sky") desc.style = TrackStyle::Sky;
-    else if (style != "ground" && r.Ok()) r.Fail(prefix + "style", "must be 'ground' or 'sky'");
+    if (style == "sky")
+      desc.style = TrackStyle::Sky;
+    else if (style != "ground" && r.Ok())
+      r.Fail(prefix + "style", "must be 'ground' or 'sky'");
     r.Bool(json, prefix, "closed", desc.closed);
     r.String(json, prefix, "sky", desc.sky);
     if (r.Ok() && !IsSkyPreset(desc.sky))
@@ -366,16 +382,20 @@ bool TrackLoader::ParseLayoutText(std::string_view text, const std::string& sour
   std::string mode;
   r.RequiredString(j, "", "mode", mode);
   if (r.Ok()) {
-    if (auto m = ModeTypeFromName(mode)) d.mode = *m;
-    else r.Fail("mode", "'" + mode + "' is not a game mode");
+    if (auto m = ModeTypeFromName(mode))
+      d.mode = *m;
+    else
+      r.Fail("mode", "'" + mode + "' is not a game mode");
   }
   if (r.Ok() && d.key.rfind("race/" + mode + "/", 0) != 0)
     r.Fail("key", "'" + d.key + "' must be race/" + mode + "/<level>");
   r.String(j, "", "environment", d.environment);
   if (r.Ok()) {
     if (d.mode == ModeType::Arcade) {
-      if (d.environment.empty()) r.Fail("environment", "an Arcade layout names the environment it is placed on");
-      else if (TrackFieldReader::Has(j, "track")) r.Fail("track", "an Arcade layout drives its environment's track");
+      if (d.environment.empty())
+        r.Fail("environment", "an Arcade layout names the environment it is placed on");
+      else if (TrackFieldReader::Has(j, "track"))
+        r.Fail("track", "an Arcade layout drives its environment's track");
       else {
         d.track.source = source;
         ReadObjects(j, "", r, d.track);
@@ -393,8 +413,10 @@ bool TrackLoader::ParseLayoutText(std::string_view text, const std::string& sour
     }
   }
   if (r.Ok()) {
-    if (!TrackFieldReader::Has(j, "race")) r.Fail("race", "is missing");
-    else ReadRace(j.at("race"), "race.", r, d.race);
+    if (!TrackFieldReader::Has(j, "race"))
+      r.Fail("race", "is missing");
+    else
+      ReadRace(j.at("race"), "race.", r, d.race);
   }
   if (r.Ok()) CheckLayoutRules(r, d);
   if (!r.Ok()) {

@@ -8,7 +8,8 @@ namespace hl {
 
 namespace {
 
-// Cheap fixed grain for the asphalt (a hash of the pixel, not a random draw: the texture is the same every run).
+// Cheap fixed grain for the asphalt (a hash of the pixel, not a random draw: the texture is the same every
+// run).
 float Grain(int x, int y) {
   unsigned h = static_cast<unsigned>(x) * 374761393u + static_cast<unsigned>(y) * 668265263u;
   h = (h ^ (h >> 13)) * 1274126177u;
@@ -26,8 +27,9 @@ std::shared_ptr<Texture> RoadTexture(TrackStyle style) {
       Color c;
       if (x >= roadCols) {
         bool firstHalf = y < h / 2;
-        c = style == TrackStyle::Ground ? (firstHalf ? Color(0.85f, 0.1f, 0.1f, 1) : Color(0.95f, 0.95f, 0.95f, 1))
-                                        : Color(1, 1, 1, 1);
+        c = style == TrackStyle::Ground
+                ? (firstHalf ? Color(0.85f, 0.1f, 0.1f, 1) : Color(0.95f, 0.95f, 0.95f, 1))
+                : Color(1, 1, 1, 1);
       } else if (style == TrackStyle::Ground) {
         float g = 0.16f + 0.06f * Grain(x, y);
         c = Color(g, g, g * 1.05f, 1);
@@ -78,9 +80,12 @@ TrackLook TrackLook::Make(TrackStyle style) {
 
 Color SurfaceTint(SurfaceKind kind) {
   switch (kind) {
-    case SurfaceKind::Drift: return Color(1.0f, 0.72f, 0.45f, 1);
-    case SurfaceKind::Boost: return Color(1.0f, 0.55f, 0.9f, 1);
-    default: return Colors::White;
+    case SurfaceKind::Drift:
+      return Color(1.0f, 0.72f, 0.45f, 1);
+    case SurfaceKind::Boost:
+      return Color(1.0f, 0.55f, 0.9f, 1);
+    default:
+      return Colors::White;
   }
 }
 
@@ -90,17 +95,41 @@ struct SkyEntry {
   Color top, horizon, bottom, fog, light;
 };
 constexpr SkyEntry kSkies[] = {
-    {"Day", {0.25f, 0.5f, 0.9f, 1}, {0.75f, 0.85f, 0.95f, 1}, {0.5f, 0.55f, 0.5f, 1}, {0.75f, 0.82f, 0.9f, 1},
+    {"Day",
+     {0.25f, 0.5f, 0.9f, 1},
+     {0.75f, 0.85f, 0.95f, 1},
+     {0.5f, 0.55f, 0.5f, 1},
+     {0.75f, 0.82f, 0.9f, 1},
      {1.0f, 0.97f, 0.9f, 1}},
-    {"Dusk", {0.12f, 0.15f, 0.4f, 1}, {0.9f, 0.55f, 0.45f, 1}, {0.2f, 0.15f, 0.3f, 1}, {0.7f, 0.5f, 0.5f, 1},
+    {"Dusk",
+     {0.12f, 0.15f, 0.4f, 1},
+     {0.9f, 0.55f, 0.45f, 1},
+     {0.2f, 0.15f, 0.3f, 1},
+     {0.7f, 0.5f, 0.5f, 1},
      {1.0f, 0.8f, 0.65f, 1}},
-    {"Sunset", {0.3f, 0.25f, 0.6f, 1}, {1.0f, 0.6f, 0.3f, 1}, {0.4f, 0.2f, 0.25f, 1}, {0.95f, 0.65f, 0.45f, 1},
+    {"Sunset",
+     {0.3f, 0.25f, 0.6f, 1},
+     {1.0f, 0.6f, 0.3f, 1},
+     {0.4f, 0.2f, 0.25f, 1},
+     {0.95f, 0.65f, 0.45f, 1},
      {1.0f, 0.75f, 0.55f, 1}},
-    {"Night", {0.02f, 0.03f, 0.1f, 1}, {0.15f, 0.1f, 0.3f, 1}, {0.02f, 0.02f, 0.05f, 1}, {0.1f, 0.08f, 0.2f, 1},
+    {"Night",
+     {0.02f, 0.03f, 0.1f, 1},
+     {0.15f, 0.1f, 0.3f, 1},
+     {0.02f, 0.02f, 0.05f, 1},
+     {0.1f, 0.08f, 0.2f, 1},
      {0.6f, 0.65f, 0.9f, 1}},
-    {"Aurora", {0.03f, 0.1f, 0.2f, 1}, {0.2f, 0.8f, 0.6f, 1}, {0.05f, 0.05f, 0.15f, 1}, {0.15f, 0.45f, 0.4f, 1},
+    {"Aurora",
+     {0.03f, 0.1f, 0.2f, 1},
+     {0.2f, 0.8f, 0.6f, 1},
+     {0.05f, 0.05f, 0.15f, 1},
+     {0.15f, 0.45f, 0.4f, 1},
      {0.8f, 1.0f, 0.9f, 1}},
-    {"Storm", {0.2f, 0.22f, 0.26f, 1}, {0.5f, 0.52f, 0.55f, 1}, {0.15f, 0.16f, 0.18f, 1}, {0.45f, 0.47f, 0.5f, 1},
+    {"Storm",
+     {0.2f, 0.22f, 0.26f, 1},
+     {0.5f, 0.52f, 0.55f, 1},
+     {0.15f, 0.16f, 0.18f, 1},
+     {0.45f, 0.47f, 0.5f, 1},
      {0.8f, 0.82f, 0.85f, 1}},
 };
 }  // namespace

@@ -12,7 +12,7 @@
 namespace hl {
 
 struct TrackLook {
-  std::shared_ptr<Material> road;       // textured: the deck or asphalt, with the kerb or neon strip beside it
+  std::shared_ptr<Material> road;  // textured: the deck or asphalt, with the kerb or neon strip beside it
   std::shared_ptr<Material> structure;  // walls, undersides, supports, gates, props: vertex colours
   std::shared_ptr<Material> glow;       // unlit: neon rails, pads, coins
   std::shared_ptr<Material> ground;     // the arcade's grass

@@ -15,7 +15,8 @@ struct Edge {
 };
 
 // One face running along the frames: two vertices per frame, two triangles per drawn segment.
-void FaceStrip(MeshBuilder& mb, const std::vector<TrackFrame>& frames, const std::function<Edge(const TrackFrame&)>& edge,
+void FaceStrip(MeshBuilder& mb, const std::vector<TrackFrame>& frames,
+               const std::function<Edge(const TrackFrame&)>& edge,
                const std::function<bool(std::size_t)>& drawSegment, float u0, float u1,
                const std::function<Color(const TrackFrame&)>& colour) {
   std::uint32_t prevA = 0, prevB = 0;
@@ -54,7 +55,9 @@ void TrackMeshes::AddRoad(MeshBuilder& mb, const std::vector<TrackFrame>& frames
                           const TrackLook& look) {
   auto road = [&](std::size_t i) { return !frames[i].gap; };
   auto tint = [](const TrackFrame& f) { return SurfaceTint(f.surface); };
-  auto edgeColour = [&](const TrackFrame&) { return style == TrackStyle::Ground ? Colors::White : look.edge; };
+  auto edgeColour = [&](const TrackFrame&) {
+    return style == TrackStyle::Ground ? Colors::White : look.edge;
+  };
   FaceStrip(
       mb, frames,
       [](const TrackFrame& f) {
@@ -108,8 +111,11 @@ void TrackMeshes::AddWalls(MeshBuilder& mb, const std::vector<TrackFrame>& frame
     for (auto& face : order) {
       int from = face[0], to = face[1];
       FaceStrip(
-          mb, frames, [&](const TrackFrame& f) { return Edge{at(f, from), at(f, to)}; }, draw, 0.0f, 1.0f,
-          colour);
+          mb, frames,
+          [&](const TrackFrame& f) {
+            return Edge{at(f, from), at(f, to)};
+          },
+          draw, 0.0f, 1.0f, colour);
     }
   }
 }
@@ -122,14 +128,23 @@ void TrackMeshes::AddUnderside(MeshBuilder& mb, const std::vector<TrackFrame>& f
     return f.pos + f.right * (side * HalfDeck(f)) - f.up * (bottom ? kSlabDepth : 0.0f);
   };
   FaceStrip(
-      mb, frames, [&](const TrackFrame& f) { return Edge{corner(f, 1, false), corner(f, 1, true)}; }, slab, 0, 1,
-      colour);
+      mb, frames,
+      [&](const TrackFrame& f) {
+        return Edge{corner(f, 1, false), corner(f, 1, true)};
+      },
+      slab, 0, 1, colour);
   FaceStrip(
-      mb, frames, [&](const TrackFrame& f) { return Edge{corner(f, 1, true), corner(f, -1, true)}; }, slab, 0, 1,
-      colour);
+      mb, frames,
+      [&](const TrackFrame& f) {
+        return Edge{corner(f, 1, true), corner(f, -1, true)};
+      },
+      slab, 0, 1, colour);
   FaceStrip(
-      mb, frames, [&](const TrackFrame& f) { return Edge{corner(f, -1, true), corner(f, -1, false)}; }, slab, 0,
-      1, colour);
+      mb, frames,
+      [&](const TrackFrame& f) {
+        return Edge{corner(f, -1, true), corner(f, -1, false)};
+      },
+      slab, 0, 1, colour);
   if (supportEvery <= 0.0f) return;
   float next = supportEvery * 0.5f;
   for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
@@ -138,7 +153,8 @@ void TrackMeshes::AddUnderside(MeshBuilder& mb, const std::vector<TrackFrame>& f
     if (f.gap || f.hover || f.up.y < 0.9f) continue;
     next = f.distance + supportEvery;
     Vector3 centre = f.pos - Vec3::up * (kSlabDepth + 0.5f * supportDepth);
-    Matrix4 m = glm::translate(Matrix4(1.0f), centre) * glm::mat4_cast(Quat::LookRotation(f.forward, Vec3::up));
+    Matrix4 m =
+        glm::translate(Matrix4(1.0f), centre) * glm::mat4_cast(Quat::LookRotation(f.forward, Vec3::up));
     AddBox(mb, m, {2.5f, supportDepth, 2.5f}, look.underside * 0.8f + Color(0, 0, 0, 0.2f));
   }
 }
@@ -159,20 +175,21 @@ void TrackMeshes::AddBox(MeshBuilder& mb, const Matrix4& m, const Vector3& size,
     Vector3 n = Vec3::Normalized(rot * f.n);
     std::uint32_t idx[4];
     for (int k = 0; k < 4; ++k)
-      idx[k] = mb.AddVertex(Vector3(m * Vector4(corners[k], 1.0f)), n, {k & 1 ? 1.0f : 0.0f, k & 2 ? 1.0f : 0.0f}, c);
+      idx[k] = mb.AddVertex(Vector3(m * Vector4(corners[k], 1.0f)), n,
+                            {k & 1 ? 1.0f : 0.0f, k & 2 ? 1.0f : 0.0f}, c);
     mb.AddTriangle(idx[0], idx[1], idx[2]);
     mb.AddTriangle(idx[2], idx[1], idx[3]);
   }
 }
 
 std::shared_ptr<Mesh> TrackMeshes::RampMesh(float length, float height, float width, const Color& top,
-                                           const Color& sides) {
+                                            const Color& sides) {
   MeshBuilder mb;
   float w = 0.5f * width;
   Vector3 fl{-w, 0, 0}, fr{w, 0, 0}, tl{-w, height, length}, tr{w, height, length};
   Vector3 bl{-w, 0, length}, br{w, 0, length};
-  AddFlatQuad(mb, fl, tl, fr, tr, top);     // the slope, facing the car that drives up it
-  AddFlatQuad(mb, bl, br, tl, tr, sides);   // the drop at the lip
+  AddFlatQuad(mb, fl, tl, fr, tr, top);    // the slope, facing the car that drives up it
+  AddFlatQuad(mb, bl, br, tl, tr, sides);  // the drop at the lip
   Vector3 nl = Vec3::Normalized(glm::cross(bl - fl, tl - fl));
   std::uint32_t a = mb.AddVertex(fl, nl, {0, 0}, sides), b = mb.AddVertex(bl, nl, {1, 0}, sides),
                 c = mb.AddVertex(tl, nl, {1, 1}, sides);

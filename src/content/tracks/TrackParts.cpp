@@ -14,7 +14,8 @@ Vector3 PointOn(const TrackFrame& f, float offset, float height) {
 
 Quaternion RoadRotation(const TrackFrame& f) { return Quat::LookRotation(f.forward, f.up); }
 
-GameObject* Posed(const std::string& name, Transform* parent, const TrackFrame& f, float offset, float height) {
+GameObject* Posed(const std::string& name, Transform* parent, const TrackFrame& f, float offset,
+                  float height) {
   GameObject* go = GameObject::Create(name, parent);
   go->transform().SetPositionAndRotation(PointOn(f, offset, height), RoadRotation(f));
   return go;

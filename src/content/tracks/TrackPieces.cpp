@@ -123,11 +123,16 @@ void ReadStyle(const Json& piece, const std::string& at, TrackFieldReader& r, Co
 }  // namespace
 
 bool SurfaceFromName(const std::string& name, SurfaceKind& out) {
-  if (name == "asphalt") out = SurfaceKind::Asphalt;
-  else if (name == "neon") out = SurfaceKind::Neon;
-  else if (name == "drift") out = SurfaceKind::Drift;
-  else if (name == "boost") out = SurfaceKind::Boost;
-  else return false;
+  if (name == "asphalt")
+    out = SurfaceKind::Asphalt;
+  else if (name == "neon")
+    out = SurfaceKind::Neon;
+  else if (name == "drift")
+    out = SurfaceKind::Drift;
+  else if (name == "boost")
+    out = SurfaceKind::Boost;
+  else
+    return false;
   return true;
 }
 
@@ -140,13 +145,15 @@ void LayOutPieces(const Json& pieces, const std::string& path, PieceCursor curso
     std::string at = path + "[" + std::to_string(i) + "].";
     if (!r.RequireObject(p, path + "[" + std::to_string(i) + "]")) return;
     r.OnlyKeys(p, at,
-               {"straight", "turn", "radius", "bank", "climb", "length", "gap", "drop", "loop", "shift", "roll",
-                "width", "wallLeft", "wallRight", "surface"});
+               {"straight", "turn", "radius", "bank", "climb", "length", "gap", "drop", "loop", "shift",
+                "roll", "width", "wallLeft", "wallRight", "surface"});
     ReadStyle(p, at, r, walk.Style());
     int shapes = 0;
-    for (const char* k : {"straight", "turn", "climb", "gap", "loop", "roll"}) shapes += TrackFieldReader::Has(p, k);
-    if (shapes != 1) return r.Fail(path + "[" + std::to_string(i) + "]",
-                                   "needs exactly one of straight, turn, climb, gap, loop, roll");
+    for (const char* k : {"straight", "turn", "climb", "gap", "loop", "roll"})
+      shapes += TrackFieldReader::Has(p, k);
+    if (shapes != 1)
+      return r.Fail(path + "[" + std::to_string(i) + "]",
+                    "needs exactly one of straight, turn, climb, gap, loop, roll");
     float a = 0.0f, b = 0.0f, c = 0.0f;
     if (TrackFieldReader::Has(p, "straight")) {
       r.RequiredNumber(p, at, "straight", a, 1.0f, 2000.0f);
@@ -173,7 +180,8 @@ void LayOutPieces(const Json& pieces, const std::string& path, PieceCursor curso
       r.RequiredNumber(p, at, "loop", a, 15.0f, 120.0f);
       b = walk.Style().width + 4.0f;
       r.Number(p, at, "shift", b, 0.0f, 200.0f);
-      if (r.Ok() && b < walk.Style().width) r.Fail(at + "shift", "must clear the road's width so the exit misses the entry");
+      if (r.Ok() && b < walk.Style().width)
+        r.Fail(at + "shift", "must clear the road's width so the exit misses the entry");
       if (r.Ok()) walk.Loop(a, b);
     } else {
       b = 60.0f;

@@ -7,7 +7,8 @@
 //   {"climb": 12, "length": 80}               rise (or fall, negative) over a smooth S
 //   {"gap": 14, "drop": 2}                    no road for 14 m; it resumes 2 m lower (a jump)
 //   {"loop": 28, "shift": 16}                 a full vertical loop of that radius, exiting 16 m to the right
-//   {"roll": 90, "length": 60}                roll the road about its direction (90: a wall, 180: upside down)
+//   {"roll": 90, "length": 60}                roll the road about its direction (90: a wall, 180: upside
+//   down)
 //
 // Any piece may also set "width", "wallLeft", "wallRight" and "surface"; they hold from that piece on.
 // Loops and stretches rolled past 40 degrees are marked as hover sections.

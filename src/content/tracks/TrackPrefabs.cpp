@@ -100,7 +100,8 @@ bool RegisterLayout(const std::filesystem::path& file, EnvironmentCache& cache) 
   auto layout = std::make_shared<LayoutDesc>();
   std::string error;
   if (!TrackLoader::LoadLayoutFile(file.string(), *layout, error)) return Refuse(key, error), false;
-  if (layout->key != key) return Refuse(key, file.string() + ": key: '" + layout->key + "' must be " + key), false;
+  if (layout->key != key)
+    return Refuse(key, file.string() + ": key: '" + layout->key + "' must be " + key), false;
   std::shared_ptr<const TrackDesc> env;
   if (layout->mode == ModeType::Arcade) {
     env = cache.Get(layout->environment, error);

@@ -58,7 +58,7 @@ void ApplyStunt(StuntTrigger& s, const StuntSettings& from) {
 constexpr float kBlockWidths[] = {14, 22, 10, 26, 16, 12, 20};
 constexpr float kBlockHeights[] = {18, 34, 12, 48, 24, 62, 28, 15};
 constexpr float kBlockDepths[] = {14, 18, 12, 22, 16};
-const Color kBlockColours[] = {{0.62f, 0.6f, 0.58f, 1}, {0.45f, 0.52f, 0.6f, 1}, {0.75f, 0.68f, 0.55f, 1},
+const Color kBlockColours[] = {{0.62f, 0.6f, 0.58f, 1},  {0.45f, 0.52f, 0.6f, 1}, {0.75f, 0.68f, 0.55f, 1},
                                {0.35f, 0.38f, 0.45f, 1}, {0.7f, 0.45f, 0.35f, 1}, {0.55f, 0.62f, 0.55f, 1}};
 
 template <class T, std::size_t N>
@@ -76,15 +76,32 @@ TrackProps::TrackProps(const TrackSpline& l, const TrackLook& lk) : line(l), loo
 
 void TrackProps::Place(const TrackObject& o, Transform* root) {
   switch (o.kind) {
-    case TrackObjectKind::Ramp: Ramp(o, root); break;
-    case TrackObjectKind::Coins: Coins(o, root); break;
-    case TrackObjectKind::Nitro: Pad(o, root, true); break;
-    case TrackObjectKind::Boost: Pad(o, root, false); break;
-    case TrackObjectKind::Board: Board(o, root); break;
-    case TrackObjectKind::Props: Props(o, root); break;
-    case TrackObjectKind::Obstacle: Obstacle(o, root); break;
-    case TrackObjectKind::Buildings: Buildings(o, root); break;
-    default: break;
+    case TrackObjectKind::Ramp:
+      Ramp(o, root);
+      break;
+    case TrackObjectKind::Coins:
+      Coins(o, root);
+      break;
+    case TrackObjectKind::Nitro:
+      Pad(o, root, true);
+      break;
+    case TrackObjectKind::Boost:
+      Pad(o, root, false);
+      break;
+    case TrackObjectKind::Board:
+      Board(o, root);
+      break;
+    case TrackObjectKind::Props:
+      Props(o, root);
+      break;
+    case TrackObjectKind::Obstacle:
+      Obstacle(o, root);
+      break;
+    case TrackObjectKind::Buildings:
+      Buildings(o, root);
+      break;
+    default:
+      break;
   }
 }
 
@@ -94,7 +111,8 @@ void TrackProps::Ramp(const TrackObject& o, Transform* root) {
   GameObject* ramp = Posed((o.mega ? "MegaRamp_" : "Ramp_") + std::to_string(counter++), root, f, o.offset);
   ramp->layer = GameLayers::kGround;
   Color top = o.mega ? Color(1.0f, 0.5f, 0.1f, 1) : Color(1.0f, 0.85f, 0.15f, 1);
-  std::shared_ptr<Mesh> mesh = TrackMeshes::RampMesh(o.length, o.height, width, top, Color(0.15f, 0.15f, 0.18f, 1));
+  std::shared_ptr<Mesh> mesh =
+      TrackMeshes::RampMesh(o.length, o.height, width, top, Color(0.15f, 0.15f, 0.18f, 1));
   AddMeshCollider(ramp, *mesh);
   AddRenderer(ramp, mesh, look.structure);
   if (!o.stunt.present) return;
@@ -108,7 +126,8 @@ void TrackProps::Ramp(const TrackObject& o, Transform* root) {
   }
   GameObject* cam = GameObject::Create("RampCamera", &ramp->transform());
   Vector3 lipWorld = ramp->transform().TransformPoint({0, o.height, o.length});
-  cam->transform().SetPosition(ramp->transform().TransformPoint({0.5f * width + 28.0f, o.height + 10.0f, o.length + 30.0f}));
+  cam->transform().SetPosition(
+      ramp->transform().TransformPoint({0.5f * width + 28.0f, o.height + 10.0f, o.length + 30.0f}));
   cam->transform().LookAt(lipWorld);
   lip->AddComponentWith<MRStuntTriger>([&](MRStuntTriger& s) {
     ApplyStunt(s, o.stunt);
@@ -128,17 +147,20 @@ void TrackProps::Coins(const TrackObject& o, Transform* root) {
     coin->AddComponentWith<Pickable>([](Pickable& p) { p.pickableType = PickableType::Coins; });
     GameObject* face = GameObject::Create("CoinFace", &coin->transform());
     face->transform().SetLocalEulerAngles({90, 0, 0});  // the disc faces the oncoming car
-    AddRenderer(face, coinMesh, coinMaterial, false);  // hidden once picked up: never batched
+    AddRenderer(face, coinMesh, coinMaterial, false);   // hidden once picked up: never batched
   }
 }
 
 void TrackProps::Pad(const TrackObject& o, Transform* root, bool nitro) {
   TrackFrame f = line.At(o.at);
   float width = o.width > 0.0f ? o.width : std::min(8.0f, f.width);
-  GameObject* pad = Posed((nitro ? "NitroZone_" : "BoostZone_") + std::to_string(counter++), root, f, o.offset);
+  GameObject* pad =
+      Posed((nitro ? "NitroZone_" : "BoostZone_") + std::to_string(counter++), root, f, o.offset);
   AddTrigger(pad, nitro ? "Nitro" : "Boost", {width, 5.0f, o.length}, {0, 1.5f, 0});
-  if (nitro) pad->AddComponent<NitroScript>();
-  else pad->AddComponent<EnemyBoost>();
+  if (nitro)
+    pad->AddComponent<NitroScript>();
+  else
+    pad->AddComponent<EnemyBoost>();
   MeshBuilder mb;
   Color c = nitro ? Color(0.1f, 0.8f, 1.0f, 1) : Color(1.0f, 0.25f, 0.8f, 1);
   for (int i = 0; i < 3; ++i)  // three glowing bars along the pad
@@ -154,12 +176,14 @@ void TrackProps::Board(const TrackObject& o, Transform* root) {
   AddTrigger(board, "Breakable", {width + 1.0f, 5.0f, 6.0f}, {0, 2.0f, 0});
   const int across = 4, high = 2;
   Vector3 piece{width / across - 0.05f, 1.4f, 0.3f};
-  std::shared_ptr<Mesh> meshes[2] = {BoxMesh(piece, Color(0.9f, 0.15f, 0.1f, 1)), BoxMesh(piece, Colors::White)};
+  std::shared_ptr<Mesh> meshes[2] = {BoxMesh(piece, Color(0.9f, 0.15f, 0.1f, 1)),
+                                     BoxMesh(piece, Colors::White)};
   std::vector<Rigidbody*> bodies;
   for (int y = 0; y < high; ++y)
     for (int x = 0; x < across; ++x) {
       GameObject* p = GameObject::Create("Piece_" + std::to_string(y * across + x), &board->transform());
-      p->transform().SetLocalPosition({-0.5f * width + (x + 0.5f) * width / across, 0.4f + (y + 0.5f) * 1.4f, 0});
+      p->transform().SetLocalPosition(
+          {-0.5f * width + (x + 0.5f) * width / across, 0.4f + (y + 0.5f) * 1.4f, 0});
       bodies.push_back(LoosePiece(p, piece, 3.0f, "Hurdle"));
       AddRenderer(p, meshes[(x + y) % 2], look.structure, false);
     }
@@ -173,7 +197,8 @@ void TrackProps::Board(const TrackObject& o, Transform* root) {
 void TrackProps::Props(const TrackObject& o, Transform* root) {
   TrackFrame f = line.At(o.at);
   GameObject* zone = Posed("PropZone_" + std::to_string(counter++), root, f, 0.0f);
-  AddTrigger(zone, "PropZone", {2.0f * TrackMeshes::HalfDeck(f) + 4.0f, 8.0f, o.length + 24.0f}, {0, 3.0f, 0});
+  AddTrigger(zone, "PropZone", {2.0f * TrackMeshes::HalfDeck(f) + 4.0f, 8.0f, o.length + 24.0f},
+             {0, 3.0f, 0});
   Vector3 size{0.7f, 1.0f, 0.7f};
   std::shared_ptr<Mesh> cone = BoxMesh(size, Color(1.0f, 0.45f, 0.05f, 1));
   std::vector<Rigidbody*> bodies;
@@ -218,7 +243,8 @@ void TrackProps::Obstacle(const TrackObject& o, Transform* root) {
   });
   TrackFrame before = line.At(std::max(0.0f, o.at - 45.0f));
   GameObject* start = Posed("ObstacleTrigger", &holder->transform(), before);
-  AddTrigger(start, "ObstacleTrigger", {2.0f * TrackMeshes::HalfDeck(before) + 2.0f, 8.0f, 3.0f}, {0, 3.0f, 0});
+  AddTrigger(start, "ObstacleTrigger", {2.0f * TrackMeshes::HalfDeck(before) + 2.0f, 8.0f, 3.0f},
+             {0, 3.0f, 0});
   start->AddComponentWith<DynamicsEventGenerator>([&](DynamicsEventGenerator& g) {
     g.behaviour = path;
     g.dynamicRef = block;

@@ -9,7 +9,9 @@ namespace {
 
 // Centripetal Catmull-Rom (Barry-Goldman): no cusps or self-loops between unevenly spaced points.
 Vector3 CatmullRom(const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3, float s) {
-  auto knot = [](const Vector3& a, const Vector3& b) { return std::max(1e-3f, std::sqrt(glm::length(b - a))); };
+  auto knot = [](const Vector3& a, const Vector3& b) {
+    return std::max(1e-3f, std::sqrt(glm::length(b - a)));
+  };
   float t0 = 0.0f, t1 = t0 + knot(p0, p1), t2 = t1 + knot(p1, p2), t3 = t2 + knot(p2, p3);
   float t = t1 + (t2 - t1) * s;
   Vector3 a1 = p0 * ((t1 - t) / (t1 - t0)) + p1 * ((t - t0) / (t1 - t0));
@@ -157,8 +159,9 @@ std::vector<TrackFrame> TrackSpline::MeshFrames(float maxStep, float maxTurnDeg)
     const TrackFrame& before = samples[k - 1];
     bool change = f.gap != before.gap || f.surface != before.surface || f.hover != before.hover;
     bool needed = k == count - 1 || change || f.distance - last.distance >= maxStep ||
-                  Vec3::Angle(f.forward, last.forward) > maxTurnDeg || Vec3::Angle(f.up, last.up) > maxTurnDeg ||
-                  std::abs(f.width - last.width) > 0.5f || std::abs(f.wallLeft - last.wallLeft) > 0.25f ||
+                  Vec3::Angle(f.forward, last.forward) > maxTurnDeg ||
+                  Vec3::Angle(f.up, last.up) > maxTurnDeg || std::abs(f.width - last.width) > 0.5f ||
+                  std::abs(f.wallLeft - last.wallLeft) > 0.25f ||
                   std::abs(f.wallRight - last.wallRight) > 0.25f;
     // A change of look or a gap starts at a sample: keep the one before it too, so the stretch ends there.
     if (change && &before != &last && before.distance > last.distance) out.push_back(before);

@@ -2,8 +2,8 @@
 // The smooth centre line of a track: a centripetal Catmull-Rom curve through the control points, sampled
 // about every metre and measured by arc length. Each sample carries a road frame: `up` is carried along the
 // control points' up (world up, turned over through loops) made square to the curve and then rolled by the
-// bank angle; `right` completes the left-handed frame. Ground tracks are lifted on banked stretches so that their low edge stays
-// on the ground.
+// bank angle; `right` completes the left-handed frame. Ground tracks are lifted on banked stretches so that
+// their low edge stays on the ground.
 #include <vector>
 
 #include "content/tracks/TrackDesc.h"

@@ -85,9 +85,11 @@ TEST(TrackLoaderTest, RejectionsNameTheFileAndField) {
       {R"({"pieces": [{"straight": 10, "surfce": "neon"}]})", "pieces[0].surfce"},
       {R"({"closed": true, "pieces": [{"straight": 100}]})", "pieces"},
       {R"({"pieces": [{"straight": 50}], "objects": [{"type": "tree", "at": 3}]})", "objects[0].type"},
-      {R"({"pieces": [{"straight": 50}], "objects": [{"type": "coins", "from": 30, "to": 10}]})", "objects[0].to"},
+      {R"({"pieces": [{"straight": 50}], "objects": [{"type": "coins", "from": 30, "to": 10}]})",
+       "objects[0].to"},
       {R"({"pieces": [{"straight": 50}], "objects": [{"type": "ramp"}]})", "objects[0]"},
-      {R"({"pieces": [{"straight": 50}], "objects": [{"type": "ramp", "at": 5, "mega": true}]})", "objects[0].mega"},
+      {R"({"pieces": [{"straight": 50}], "objects": [{"type": "ramp", "at": 5, "mega": true}]})",
+       "objects[0].mega"},
       {R"({"pieces": [{"straight": 50}], "objects": [{"type": "ramp", "at": 5, "stunt": {"StuntSpeed": 0}}]})",
        "objects[0].stunt.StuntSpeed"},
       {R"({"pieces": [{"straight": 50}], "objects": [{"type": "board", "at": "far"}]})", "objects[0].at"},
@@ -129,14 +131,15 @@ TEST(TrackLoaderTest, LayoutRulesTheRaceDependsOn) {
   };
   const std::string cp = R"(, {"type": "checkpoint", "at": 100}, {"type": "checkpoint", "at": 200})";
   const Case cases[] = {
-      {Layout("race/Classic/2", "Classic",
-              R"({"Opponents": [{"Car": "car/1", "PlayerName": "Rex"}]})"),
+      {Layout("race/Classic/2", "Classic", R"({"Opponents": [{"Car": "car/1", "PlayerName": "Rex"}]})"),
        "race/Classic/2 is a Classic layout; only Arcade layouts may list opponents"},
-      {Layout("race/Classic/2", "Classic", R"({"isCheckPoints": true, "isReverseTimer": true, "TimeRequired": 30,
+      {Layout("race/Classic/2", "Classic",
+              R"({"isCheckPoints": true, "isReverseTimer": true, "TimeRequired": 30,
               "CheckPoints": [{"TimeToAdd": 5}]})",
               cp),
        "2 check-point triggers but only 1 CheckPoints entries"},
-      {Layout("race/Classic/2", "Classic", R"({})", cp), "2 check-point triggers but only 0 CheckPoints entries"},
+      {Layout("race/Classic/2", "Classic", R"({})", cp),
+       "2 check-point triggers but only 0 CheckPoints entries"},
       {Layout("race/Classic/2", "Classic", R"({"isCheckPoints": true, "CheckPoints": [4, 5, 6]})", cp),
        "3 CheckPoints entries but only 2 check-point triggers"},
       {Layout("race/Classic/2", "Classic", R"({"isReverseTimer": true})"), "race.TimeRequired"},
@@ -156,7 +159,8 @@ TEST(TrackLoaderTest, LayoutRulesTheRaceDependsOn) {
   LayoutDesc ok;
   std::string error;
   EXPECT_TRUE(TrackLoader::ParseLayoutText(
-      Layout("race/Classic/2", "Classic", R"({"isCheckPoints": true, "CheckPoints": [4, {"TimeToAdd": 5}]})", cp),
+      Layout("race/Classic/2", "Classic", R"({"isCheckPoints": true, "CheckPoints": [4, {"TimeToAdd": 5}]})",
+             cp),
       "layouts/x.json", ok, error))
       << error;
   EXPECT_EQ(ok.race.checkPointTimes, (std::vector<int>{4, 5}));
@@ -168,13 +172,14 @@ TEST(TrackLoaderTest, ArcadeLayoutsNameTheirEnvironmentAndSlice) {
   const char* objects = R"("objects": [{"type": "spawn", "at": 20}, {"type": "finish", "at": 270},
       {"type": "endwall", "at": 290}])";
   EXPECT_FALSE(TrackLoader::ParseLayoutText(
-      std::string(R"({"key": "race/Arcade/1", "mode": "Arcade", "race": {"driveFrom": 10, "driveTo": 200}, )") +
+      std::string(
+          R"({"key": "race/Arcade/1", "mode": "Arcade", "race": {"driveFrom": 10, "driveTo": 200}, )") +
           objects + "}",
       "a.json", desc, error));
   EXPECT_NE(error.find("environment"), std::string::npos) << error;
   EXPECT_FALSE(TrackLoader::ParseLayoutText(
-      std::string(R"({"key": "race/Arcade/1", "mode": "Arcade", "environment": "arcade", "race": {}, )") + objects +
-          "}",
+      std::string(R"({"key": "race/Arcade/1", "mode": "Arcade", "environment": "arcade", "race": {}, )") +
+          objects + "}",
       "a.json", desc, error));
   EXPECT_NE(error.find("FirstPathIndex"), std::string::npos) << error;
   EXPECT_TRUE(TrackLoader::ParseLayoutText(
