@@ -1,7 +1,9 @@
 #include "content/GameScenes.h"
 
+#include "content/GameData.h"
 #include "content/ServiceObjects.h"
 #include "content/SplashBackdrop.h"
+#include "content/SplashScreenBuilder.h"
 #include "platform/scenes/SceneManager.h"
 #include "progress/GameEnums.h"
 
@@ -11,6 +13,8 @@ namespace {
 void BuildSplashScene(Scene&) {
   BuildServiceObjects();
   BuildSplashBackdrop();
+  GameData* data = GameData::Current();
+  BuildSplashScreen(data ? &data->globalManager : nullptr);
 }
 }  // namespace
 

@@ -1,88 +1,131 @@
-// The race scene's minimal loading screen: shown at once when a scene starts, shown before a scene is left
-// and the next scene loaded after the delay, closed when the scene is ready. It has no animator yet; the
-// start-up and scene-loading work adds the in and out animations and the banners.
 #include "services/Loading.h"
 
-#include <memory>
 #include <string>
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/device/Device.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/ui/AnimationClip.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "progress/GlobalManager.h"
 #include "progress/Mode_SO.h"
 
+// The banner calls of this screen (hide all banners when it shows, the small banner once it has closed)
+// and the panel-out swish belong to the advertising facade and the menu's sound player. Neither offers
+// them yet (AdsManager has only the interstitial), so those steps are left out until they do.
+
 namespace hl {
 
+const int Loading::InAnim = AnimationHash(Loading::kInClip);
+const int Loading::OutAnim = AnimationHash(Loading::kOutClip);
+
 namespace {
-// The bar stops here until the new scene replaces the old one.
+// A held-back scene load stops at this progress until it is allowed in; the bar shows progress times this,
+// so it never passes 0.81 before the new scene replaces the old one, whose own screen then shows it full.
 constexpr float kActivationProgress = 0.9f;
 }  // namespace
 
 void Loading::Initialize() {
-  if (canvas) canvas->SetEnabled(true);
-  isClosing = false;
-  ShowTip();
-  SetVersionText();
+  Show();
   if (Glbl && Glbl->activeScene == GameScenes::GamePlay)
     ShowRaceInfo();
   else if (LevelInfoParent)
     LevelInfoParent->SetActive(false);
-  if (FillerScaler) FillerScaler->SetLocalScale({1.0f, 1.0f, 0.0f});
+  SetFill(1.0f);
 }
 
 void Loading::StartLoadingScene(GameScenes SceneToOpen, bool ShowInfo, float delay) {
+  // A second request (a double press on the way out) would queue a second load that nobody lets in, and a
+  // held-back load holds back every load after it: the first request stands.
+  if (loading) {
+    Debug::LogWarning("Loading: scene ", static_cast<int>(SceneToOpen),
+                      " asked for while another scene is loading; the first request stands");
+    return;
+  }
+  loading = true;
+  Show();
+  if (_animation) {
+    _animation->SetEnabled(true);
+    _animation->Play(InAnim);
+  }
+  if (ShowInfo) ShowRaceInfo();
+  SetFill(0.0f);
+  load.reset();
+  StartCoroutine(LoadSequence(SceneToOpen, delay));
+}
+
+void Loading::CloseLoading() {
+  if (!isClosing) {
+    isClosing = true;
+    if (_animation) {
+      _animation->SetEnabled(true);
+      _animation->Play(OutAnim);
+      onAnimationComplete.Add(this, &Loading::CloseLoading);
+      return;  // called again by DeInitialize when the out-clip ends
+    }
+    if (canvas) canvas->SetEnabled(false);
+  }
+  if (_animation) onAnimationComplete.Remove(this, &Loading::CloseLoading);
+}
+
+void Loading::DeInitialize() {
+  if (!onAnimationComplete.HasHandlers()) return;
+  onAnimationComplete.Invoke();
+  if (canvas) canvas->SetEnabled(false);
+  if (_animation) _animation->SetEnabled(false);
+}
+
+void Loading::SetVersionText() {
+  if (VersionVal) VersionVal->text = Device::ApplicationVersion();
+}
+
+void Loading::Show() {
   if (canvas) canvas->SetEnabled(true);
   isClosing = false;
   ShowTip();
   SetVersionText();
-  if (ShowInfo) ShowRaceInfo();
-  if (FillerScaler) FillerScaler->SetLocalScale({0.0f, 1.0f, 0.0f});
-  StartCoroutine(LoadSequence(SceneToOpen, delay));
-}
-
-// Without an animator the first call hides the screen and finishes at once.
-void Loading::CloseLoading() {
-  isClosing = true;
-  if (canvas) canvas->SetEnabled(false);
-}
-
-void Loading::SetVersionText() {
-  if (VersionVal) VersionVal->text = HOVERLINE_VERSION;
 }
 
 void Loading::ShowTip() {
   if (!TipsVal) return;
   if (Tips.empty()) {
-    Debug::LogError("Loading: the Tips list is empty; the loading screen needs at least one tip");
+    Debug::LogError("Loading on '", gameObject()->name,
+                    "': the Tips list is empty; the loading screen needs at least one tip");
     return;
   }
   TipsVal->text = Tips[static_cast<std::size_t>(Random::Range(0, static_cast<int>(Tips.size())))];
 }
 
 void Loading::ShowRaceInfo() {
-  if (!Glbl || !Glbl->CurrentMode) return;
+  if (!Glbl || !Glbl->CurrentMode) {
+    Debug::LogWarning("Loading: no current mode to show the race info of");
+    return;
+  }
   if (raceTypeVal) raceTypeVal->text = std::string(NameOf(Glbl->CurrentMode->Type));
   if (levelNoVal) levelNoVal->text = std::to_string(Glbl->CurrentLevel);
   if (LevelInfoParent) LevelInfoParent->SetActive(true);
 }
 
+void Loading::SetFill(float x) {
+  if (FillerScaler) FillerScaler->SetLocalScale({x, 1.0f, 0.0f});
+}
+
+// Runs in scaled time: when the menu has just shown an interstitial, the ad holds the time scale at 0 and
+// the load starts only once the ad is closed.
 Routine Loading::LoadSequence(GameScenes scene, float delay) {
   co_await Wait(delay);
-  std::shared_ptr<SceneLoadOperation> op = SceneManager::LoadSceneAsync(static_cast<int>(scene));
-  op->allowSceneActivation = false;
-  while (!op->isDone()) {
-    if (FillerScaler) {
-      Vector3 scale = FillerScaler->localScale();
-      scale.x = op->progress() * kActivationProgress;
-      FillerScaler->SetLocalScale(scale);
-    }
-    if (op->progress() >= kActivationProgress) op->allowSceneActivation = true;
+  load = SceneManager::LoadSceneAsync(static_cast<int>(scene));
+  load->allowSceneActivation = false;
+  while (!load->isDone()) {
+    SetFill(load->progress() * kActivationProgress);
+    if (load->progress() >= kActivationProgress) load->allowSceneActivation = true;
     co_await NextFrame();
   }
+  loading = false;  // only a failed load gets here: the old scene stays, so it may ask again
 }
 
 }  // namespace hl

@@ -1,25 +1,43 @@
 #pragma once
-// The loading screen that covers scene changes: shown at once when a scene starts, shown with its animation
-// before a scene is left, and hidden when the scene is ready. Only the members the race code uses are here;
-// the rest joins with the start-up and scene-loading work.
+// The loading screen of the menu and race scenes. It covers the screen while a scene is being loaded and
+// while the new scene prepares its content: a random tip, the application version and, on the way into a
+// race, the mode and level. It is shown at once when a scene starts (Initialize), shown with "LoadingIn"
+// before a scene is left (StartLoadingScene) and hidden when the new scene is ready (CloseLoading).
+//
+// Closing is the panels' two-call exit transition: with an animator the first call plays "LoadingOut" and
+// subscribes CloseLoading to onAnimationComplete; the out-clip's end event calls DeInitialize, which runs
+// the list and so the second call. Without an animator the first call goes straight on to the second.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Routine.h"
 #include "progress/GameEnums.h"
 
 namespace hl {
 
+class Animator;
 class Canvas;
 class GameObject;
 class GlobalManager;
+class SceneLoadOperation;
 class Text;
 class Transform;
 
 class Loading : public Component {
  public:
-  Canvas* canvas = nullptr;  // the screen's canvas; shown while loading
+  // Ids of the in- and out-clips ("LoadingIn", "LoadingOut").
+  static const int InAnim;
+  static const int OutAnim;
+  static constexpr const char* kInClip = "LoadingIn";
+  static constexpr const char* kOutClip = "LoadingOut";
+
+  Canvas* canvas = nullptr;          // the screen's canvas; enabled while it is shown
+  GameObject* Panel = nullptr;       // the screen's root object
+  Animator* _animation = nullptr;    // may be absent: the screen then shows and hides at once
+  Event<> onAnimationComplete;       // run by DeInitialize when the out-clip ends
   GlobalManager* Glbl = nullptr;
   Text* VersionVal = nullptr;
   Text* TipsVal = nullptr;
@@ -28,17 +46,29 @@ class Loading : public Component {
   GameObject* LevelInfoParent = nullptr;
   Text* raceTypeVal = nullptr;
   Text* levelNoVal = nullptr;
-  bool isClosing = false;
+  bool isClosing = false;  // the exit transition has begun (the panels' option flag)
 
+  // Shows the screen at once, full, for a scene that has just started.
   void Initialize();
+  // Shows the screen with its in-clip and loads the scene after `delay` seconds of scaled time.
   void StartLoadingScene(GameScenes SceneToOpen, bool ShowInfo, float delay);
   void CloseLoading();
+  // The out-clip's end: runs onAnimationComplete, then hides the canvas and stops the animator.
+  void DeInitialize();
   void SetVersionText();
 
+  // The scene load asked for by the last StartLoadingScene, once its delay is over (empty before).
+  const std::shared_ptr<SceneLoadOperation>& sceneLoad() const { return load; }
+
  private:
+  void Show();
   void ShowTip();
   void ShowRaceInfo();
+  void SetFill(float x);
   Routine LoadSequence(GameScenes scene, float delay);
+
+  std::shared_ptr<SceneLoadOperation> load;
+  bool loading = false;  // a load sequence is under way
 };
 
 }  // namespace hl

@@ -1,5 +1,3 @@
-// The race scene's minimal notification pop-up: colour, text and the grow-then-shrink pair. The dialogs work
-// completes the screen around it.
 #include "services/NotificationUI.h"
 
 #include "platform/core/Transform.h"
@@ -26,7 +24,7 @@ void NotificationUI::ShowGenaralNotification(const std::string& msg, bool isGood
   }
   if (SmallNotificationBg) SmallNotificationBg->color = colour;
   if (!SmallNotification) return;
-  // A second message while one shows starts a new pair on the same pop-up; the first shrink still runs.
+  // Each message owns its own grow-then-shrink pair; nothing kills an earlier pair's pending shrink.
   Transform* popup = SmallNotification;
   Tweens::Scale(*popup, 1.0f, kGrowSeconds).OnComplete([popup, disableAfter] {
     Tweens::Scale(*popup, 0.0f, kGrowSeconds).SetDelay(disableAfter);

@@ -1,6 +1,8 @@
 #pragma once
-// The race's pop-up messages ("Level Fail", "... is eliminated"), green for good news and red for bad. Only
-// the members the race code uses are here; the rest joins with the dialogs work.
+// The race's pop-up messages ("Level Fail", "... is eliminated"), coloured for good or bad news: the pop-up
+// grows in, stays a few seconds and shrinks away. A second message while one shows recolours and retexts
+// the same pop-up and grows it again; the first message's shrink is not cancelled and still runs when its
+// delay ends, so the two messages share the time the first one had left.
 #include <string>
 
 #include "platform/core/Component.h"

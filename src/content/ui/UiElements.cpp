@@ -1,0 +1,92 @@
+#include "content/ui/UiElements.h"
+
+#include "content/ui/GameSprites.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace hl::ui {
+
+namespace {
+// Between fitting the width and the height, so wide and tall windows both keep the layout on screen.
+constexpr float kMatchWidthOrHeight = 0.5f;
+// The filler sits this far inside the track on every side.
+constexpr float kBarInset = 4.0f;
+}  // namespace
+
+Canvas* MakeScreenCanvas(const std::string& name, int sortingOrder, Transform* parent) {
+  GameObject* go = GameObject::Create(name, parent);
+  go->AddComponent<RectTransform>();
+  go->AddComponentWith<CanvasScaler>([](CanvasScaler& s) {
+    s.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    s.referenceResolution = {1280.0f, 720.0f};
+    s.matchWidthOrHeight = kMatchWidthOrHeight;
+  });
+  return go->AddComponentWith<Canvas>([&](Canvas& c) { c.sortingOrder = sortingOrder; });
+}
+
+RectTransform* MakeRect(const std::string& name, Transform& parent, const Place& place) {
+  GameObject* go = GameObject::Create(name, &parent);
+  return go->AddComponentWith<RectTransform>([&](RectTransform& r) {
+    r.anchorMin = r.anchorMax = place.anchor;
+    r.pivot = place.pivot.x < 0.0f ? place.anchor : place.pivot;
+    r.anchoredPosition = place.position;
+    r.sizeDelta = place.size;
+  });
+}
+
+RectTransform* MakeStretched(const std::string& name, Transform& parent) {
+  GameObject* go = GameObject::Create(name, &parent);
+  return go->AddComponentWith<RectTransform>([](RectTransform& r) { r.Stretch(); });
+}
+
+Image* MakeImage(const std::string& name, Transform& parent, const Place& place, Color color,
+                 const char* sprite) {
+  RectTransform* rect = MakeRect(name, parent, place);
+  return rect->gameObject()->AddComponentWith<Image>([&](Image& i) {
+    i.color = color;
+    if (sprite) i.sprite = sprite;
+    i.type = sprite ? Image::Type::Sliced : Image::Type::Simple;
+    i.raycastTarget = false;
+  });
+}
+
+Image* MakeStretchedImage(const std::string& name, Transform& parent, Color color, const char* sprite) {
+  RectTransform* rect = MakeStretched(name, parent);
+  return rect->gameObject()->AddComponentWith<Image>([&](Image& i) {
+    i.color = color;
+    if (sprite) i.sprite = sprite;
+    i.type = sprite ? Image::Type::Sliced : Image::Type::Simple;
+  });
+}
+
+Text* MakeText(const std::string& name, Transform& parent, const Place& place, const std::string& text,
+               int fontSize, Color color, TextAnchor alignment, bool bold) {
+  RectTransform* rect = MakeRect(name, parent, place);
+  return rect->gameObject()->AddComponentWith<Text>([&](Text& t) {
+    t.text = text;
+    t.fontSize = fontSize;
+    t.color = color;
+    t.alignment = alignment;
+    t.bold = bold;
+    t.raycastTarget = false;
+  });
+}
+
+ProgressBar MakeProgressBar(const std::string& name, Transform& parent, const Place& place, Color trackColor,
+                            Color fillColor) {
+  ProgressBar bar;
+  bar.track = MakeImage(name, parent, place, trackColor, sprite::kBar);
+  Place inner;
+  inner.anchor = {0.0f, 0.5f};
+  inner.position = {kBarInset, 0.0f};
+  inner.size = {place.size.x - 2.0f * kBarInset, place.size.y - 2.0f * kBarInset};
+  bar.fill = MakeImage("Filler", bar.track->transform(), inner, fillColor, sprite::kBar);
+  bar.filler = &bar.fill->transform();
+  return bar;
+}
+
+}  // namespace hl::ui

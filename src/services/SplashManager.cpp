@@ -1,0 +1,70 @@
+#include "services/SplashManager.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/device/Device.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/storage/Prefs.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Text.h"
+#include "progress/GameEnums.h"
+#include "progress/GlobalManager.h"
+
+namespace hl {
+
+namespace {
+constexpr int kLowMemoryBelowMB = 2200;
+constexpr int kHighMemoryAboveMB = 4399;
+}  // namespace
+
+QualitySetting SplashManager::QualityForMemory(int systemMemoryMB) {
+  if (systemMemoryMB < kLowMemoryBelowMB) return QualitySetting::Low;
+  if (systemMemoryMB > kHighMemoryAboveMB) return QualitySetting::High;
+  return QualitySetting::Medium;
+}
+
+void SplashManager::Start() {
+  LoadProfile();
+  EnsureFuelPreference();
+  if (VersionVal) VersionVal->text = Device::ApplicationVersion();
+  ApplyDeviceDefaults();
+  if (_globalManager) _globalManager->userFlow = UserFlow::startUp;
+  StartCoroutine(SplashSequence());
+}
+
+void SplashManager::LoadProfile() {
+  if (!_globalManager) {
+    Debug::LogError("SplashManager on '", gameObject()->name,
+                    "': no GlobalManager set; the profile is not loaded and the quality not stored");
+    return;
+  }
+  _globalManager->Initialize();
+}
+
+// A value the player already has is kept, 0 included: only a fresh installation gets the starting fuel.
+void SplashManager::EnsureFuelPreference() {
+  if (!Prefs::HasKey(kFuelKey)) Prefs::SetInt(kFuelKey, kStartingFuel);
+}
+
+void SplashManager::ApplyDeviceDefaults() {
+  const QualitySetting quality = QualityForMemory(Device::SystemMemoryMB());
+  if (_globalManager) _globalManager->Quality = quality;
+  QualitySettings::SetQualityLevel(static_cast<int>(quality));
+  Device::SetTargetFrameRate(kTargetFrameRate);
+  Device::SetScreenSleepAllowed(false);
+}
+
+// Every wait is in scaled time, like the bar's tween.
+Routine SplashManager::SplashSequence() {
+  co_await Wait(kFirstWait);
+  time = kSplashSeconds;
+  if (Filler) {
+    Filler->SetLocalScale({0.0f, 1.0f, 0.0f});
+    Tweens::Scale(*Filler, Vector3(1.0f, 1.0f, 1.0f), time).SetEase(Ease::Linear);
+  }
+  co_await Wait(time);
+  load = SceneManager::LoadSceneAsync(static_cast<int>(GameScenes::MainMenu));
+}
+
+}  // namespace hl
