@@ -32,8 +32,9 @@ NotificationUI* BuildNotificationPopup(Transform* parent) {
   return canvas->gameObject()->AddComponentWith<NotificationUI>([&](NotificationUI& n) {
     n.goodNewsColor = NotificationLook::kGoodNews;
     n.badNewsColor = NotificationLook::kBadNews;
-    n.SmallNotificationBg = BuildCard("SmallNotification", root, {{0.5f, 1.0f}, {0.0f, -150.0f}, {640.0f, 84.0f}, {0.5f, 0.5f}},
-                                      30, n.SmallNotificationText);
+    n.SmallNotificationBg =
+        BuildCard("SmallNotification", root, {{0.5f, 1.0f}, {0.0f, -150.0f}, {640.0f, 84.0f}, {0.5f, 0.5f}},
+                  30, n.SmallNotificationText);
     n.SmallNotification = &n.SmallNotificationBg->transform();
     n.SmallNotification->SetLocalScale(Vec3::zero);
     Image* large = BuildCard("LargeNotification", root, {{0.5f, 0.5f}, {0.0f, 40.0f}, {860.0f, 220.0f}}, 52,

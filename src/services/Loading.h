@@ -34,10 +34,10 @@ class Loading : public Component {
   static constexpr const char* kInClip = "LoadingIn";
   static constexpr const char* kOutClip = "LoadingOut";
 
-  Canvas* canvas = nullptr;          // the screen's canvas; enabled while it is shown
-  GameObject* Panel = nullptr;       // the screen's root object
-  Animator* _animation = nullptr;    // may be absent: the screen then shows and hides at once
-  Event<> onAnimationComplete;       // run by DeInitialize when the out-clip ends
+  Canvas* canvas = nullptr;        // the screen's canvas; enabled while it is shown
+  GameObject* Panel = nullptr;     // the screen's root object
+  Animator* _animation = nullptr;  // may be absent: the screen then shows and hides at once
+  Event<> onAnimationComplete;     // run by DeInitialize when the out-clip ends
   GlobalManager* Glbl = nullptr;
   Text* VersionVal = nullptr;
   Text* TipsVal = nullptr;

@@ -32,7 +32,8 @@ RectTransform* MakeRect(const std::string& name, Transform& parent, const Place&
 RectTransform* MakeStretched(const std::string& name, Transform& parent);
 Image* MakeImage(const std::string& name, Transform& parent, const Place& place, Color color,
                  const char* sprite = nullptr);
-Image* MakeStretchedImage(const std::string& name, Transform& parent, Color color, const char* sprite = nullptr);
+Image* MakeStretchedImage(const std::string& name, Transform& parent, Color color,
+                          const char* sprite = nullptr);
 Text* MakeText(const std::string& name, Transform& parent, const Place& place, const std::string& text,
                int fontSize, Color color, TextAnchor alignment, bool bold = false);
 
