@@ -20,14 +20,16 @@ namespace hl {
 namespace {
 
 constexpr const char* kTips[] = {
-    "Save your nitro for the long straights: a full gauge wins more races than a burst in the corners.",
-    "Drift through the drift zones to earn silver on top of your prize.",
-    "Stay airborne off the ramps: every second in the air counts towards your stunt rewards.",
-    "Missed a check point? The wrong-way sign tells you when you are heading off the race line.",
-    "Upgrade your suspension in the garage to keep the car steady over bumpy tracks.",
-    "In elimination races the last car at every lap's end is out: keep out of last place.",
-    "Break the target boards on the mega ramps for a bonus.",
+    "Drift through the drift zones to fill your nitrous gauge.",
+    "Save your nitro for the long straights.",
+    "Time in the air and stunts off the ramps add to your reward at the finish.",
+    "In elimination races the last car goes out each time the clock runs out: stay ahead of it.",
+    "Watch for the wrong-way sign: it tells you when you are heading back down the track.",
+    "Paint, wheels, decals, wraps and suspension: make your car your own in the garage.",
+    "Win the newest level of a mode to unlock the next one.",
 };
+
+constexpr Vector2 kCentred{0.5f, 0.5f};
 
 void BuildTexts(Transform& panel) {
   ui::MakeText("Title", panel, {{0.5f, 1.0f}, {0.0f, -90.0f}, {1100.0f, 130.0f}}, "HOVERLINE", 110,
@@ -41,14 +43,14 @@ GameObject* BuildRaceInfo(Transform& panel, Loading& loading) {
   Transform& g = group->transform();
   ui::MakeImage("Backing", g, {{0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 120.0f}}, LoadingLook::kBarTrack,
                 sprite::kPanel);
-  ui::MakeText("Mode label", g, {{0.25f, 0.5f}, {0.0f, 26.0f}, {320.0f, 30.0f}}, "MODE", 22,
+  ui::MakeText("Mode label", g, {{0.25f, 0.5f}, {0.0f, 26.0f}, {320.0f, 30.0f}, kCentred}, "MODE", 22,
                LoadingLook::kAccent, TextAnchor::MiddleCenter, true);
-  loading.raceTypeVal = ui::MakeText("Mode", g, {{0.25f, 0.5f}, {0.0f, -16.0f}, {320.0f, 44.0f}}, "", 36,
-                                     LoadingLook::kTitle, TextAnchor::MiddleCenter, true);
-  ui::MakeText("Level label", g, {{0.75f, 0.5f}, {0.0f, 26.0f}, {320.0f, 30.0f}}, "LEVEL", 22,
+  loading.raceTypeVal = ui::MakeText("Mode", g, {{0.25f, 0.5f}, {0.0f, -16.0f}, {320.0f, 44.0f}, kCentred},
+                                     "", 36, LoadingLook::kTitle, TextAnchor::MiddleCenter, true);
+  ui::MakeText("Level label", g, {{0.75f, 0.5f}, {0.0f, 26.0f}, {320.0f, 30.0f}, kCentred}, "LEVEL", 22,
                LoadingLook::kAccent, TextAnchor::MiddleCenter, true);
-  loading.levelNoVal = ui::MakeText("Level", g, {{0.75f, 0.5f}, {0.0f, -16.0f}, {320.0f, 44.0f}}, "", 36,
-                                    LoadingLook::kTitle, TextAnchor::MiddleCenter, true);
+  loading.levelNoVal = ui::MakeText("Level", g, {{0.75f, 0.5f}, {0.0f, -16.0f}, {320.0f, 44.0f}, kCentred},
+                                    "", 36, LoadingLook::kTitle, TextAnchor::MiddleCenter, true);
   group->gameObject()->SetActive(false);
   return group->gameObject();
 }
