@@ -1,8 +1,7 @@
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "TestEngine.h"
 #include "platform/core/Debug.h"
