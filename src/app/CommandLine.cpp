@@ -26,7 +26,7 @@ std::string UsageText() {
          "  --skip-splash          start at the main menu\n"
          "  --race MODE:LEVEL      start straight in a race\n"
          "  --autopilot            the player's car drives itself along the track\n"
-         "  --screenshot FILE.png  write the last rendered frame\n"
+         "  --screenshot FILE.png  draw --frames frames (60 if not given) and write the last one, then exit\n"
          "  --seed N               seed of the game's random source (default 1)\n"
          "  --list-levels          print every playable MODE:LEVEL and exit\n"
          "  --verbose              echo the whole debug log to stderr\n";
@@ -43,13 +43,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     };
     std::string text;
     long long number = 0;
-    if (a == "--help" || a == "-h") cl.help = true;
-    else if (a == "--version") cl.version = true;
-    else if (a == "--headless") cl.headless = true;
-    else if (a == "--skip-splash") cl.skipSplash = true;
-    else if (a == "--autopilot") cl.autopilot = true;
-    else if (a == "--verbose") cl.verbose = true;
-    else if (a == "--list-levels") cl.listLevels = true;
+    if (a == "--help" || a == "-h")
+      cl.help = true;
+    else if (a == "--version")
+      cl.version = true;
+    else if (a == "--headless")
+      cl.headless = true;
+    else if (a == "--skip-splash")
+      cl.skipSplash = true;
+    else if (a == "--autopilot")
+      cl.autopilot = true;
+    else if (a == "--verbose")
+      cl.verbose = true;
+    else if (a == "--list-levels")
+      cl.listLevels = true;
     else if (a == "--data-dir") {
       if (!value(cl.dataDir) || cl.dataDir.empty()) return {std::nullopt, "--data-dir needs a folder"};
     } else if (a == "--race") {
@@ -70,6 +77,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return {std::nullopt, "unknown option: " + a};
     }
   }
+  // A headless run draws nothing, and no frames leave no last frame: either would quietly write no picture.
+  if (!cl.screenshot.empty() && cl.headless)
+    return {std::nullopt, "--screenshot needs the window; it cannot be used with --headless"};
+  if (!cl.screenshot.empty() && cl.frames == 0)
+    return {std::nullopt, "--screenshot needs at least one frame"};
   return {cl, {}};
 }
 

@@ -1,56 +1,106 @@
 #include "app/GameApp.h"
 
 #include <cstdio>
+#include <cstdlib>
 
+#include "app/FramePacer.h"
+#include "app/SoundOutput.h"
 #include "content/GameData.h"
 #include "content/GameScenes.h"
+#include "platform/assets/AssetSystem.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/clock/Clock.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "platform/assets/AssetSystem.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/input/InputSystem.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/NullRenderer.h"
-#include "platform/tween/TweenSystem.h"
-#include "platform/ui/AnimatorSystem.h"
-#include "platform/ui/UIEventSystem.h"
-#include "platform/scenes/SceneManager.h"
 #include "platform/device/Application.h"
+#include "platform/device/Device.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Screen.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/SdkDispatcher.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/AnimatorSystem.h"
+#include "platform/ui/UIEventSystem.h"
+#include "platform/window/Window.h"
 #include "progress/GameEnums.h"
 
 namespace hl {
+namespace {
+
+bool VideoDriverChosen() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return driver && *driver;
+}
+
+// Drivers that open a "window" nobody can see: fine for a screenshot, useless for playing.
+bool ShowsNothing(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
+
+}  // namespace
 
 GameApp::GameApp(CommandLine opts) : options(std::move(opts)) {}
 
 GameApp::~GameApp() {
-  // Objects go before the data they point at.
+  // Objects go before the data they point at; the renderer before the window whose context it draws with.
   engine.reset();
   data.reset();
+  window.reset();
   AnalyticsSdk::Reset();
 }
 
 int GameApp::Run() {
-  if (!options.headless) {
-    std::printf("hoverline: the game window is not built yet; running headless instead\n");
+  Debug::SetEchoLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
+  const bool wantedScreenshot = !options.screenshot.empty();
+  if (!options.headless && !OpenWindow()) {
     options.headless = true;
-    if (options.frames < 0) options.frames = 600;
+    if (options.frames < 0) options.frames = wantedScreenshot ? kScreenshotFrames : kFallbackFrames;
+    if (wantedScreenshot)
+      std::printf(
+          "hoverline: no window could be opened (%s); running headless, so no screenshot is written\n",
+          windowProblem.c_str());
+    else
+      std::printf("hoverline: no window could be opened (%s); running headless for %d frames instead\n",
+                  windowProblem.c_str(), options.frames);
+    std::fflush(stdout);
   }
   if (!Boot()) {
     Finish();
     return 1;
   }
-  int status = RunHeadless();
+  int status = window ? RunWindowed() : RunHeadless();
+  if (wantedScreenshot && !window) status = 1;
   Finish();
   return status;
 }
 
+// A screenshot may be drawn offscreen when there is no display; a game to play needs a window one can see.
+bool GameApp::OpenWindow() {
+  WindowOptions o;
+  o.title = "Hoverline";
+  o.width = kWindowWidth;
+  o.height = kWindowHeight;
+  o.resizable = true;
+  const bool screenshot = !options.screenshot.empty();
+  window = Window::Open(o, true);
+  windowProblem = Window::OpenError();
+  if (window && !VideoDriverChosen() && ShowsNothing(window->videoDriver())) {
+    windowProblem = "no display: SDL found only its '" + window->videoDriver() + "' video driver";
+    if (!screenshot) window.reset();
+  } else if (!window && screenshot && !VideoDriverChosen()) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    window = Window::Open(o, true);
+  }
+  if (window && screenshot && !windowProblem.empty())
+    std::printf("hoverline: %s; drawing the screenshot offscreen\n", windowProblem.c_str());
+  return window != nullptr;
+}
+
 bool GameApp::Boot() {
-  Debug::SetEchoLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
   if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
   if (!DataFolder::Ensure()) {
     Debug::LogError("cannot use the data folder ", DataFolder::Path());
@@ -85,11 +135,19 @@ void GameApp::BuildSystems() {
   engine->AddSystem<SceneSystem>();
   engine->AddSystem<AssetSystem>();
   engine->AddSystem<SdkDispatcher>();
-  engine->AddSystem<AudioSystem>();
+  if (window)
+    engine->AddSystem<AudioSystem>(MakeSoundOutput(options.verbose));
+  else
+    engine->AddSystem<AudioSystem>();  // headless runs never open a sound device
   engine->AddSystem<PhysicsWorld>();
   engine->AddSystem<TweenSystem>();
   engine->AddSystem<AnimatorSystem>();
-  engine->AddSystem<NullRenderer>();
+  if (window) {
+    renderer = &engine->AddSystem<GlRenderer>();
+    if (!renderer->ok()) Debug::LogError("the OpenGL renderer could not start; the window stays empty");
+  } else {
+    engine->AddSystem<NullRenderer>();
+  }
 }
 
 int GameApp::RunHeadless() {
@@ -102,6 +160,82 @@ int GameApp::RunHeadless() {
   }
   if (Application::QuitRequested()) engine->NotifyQuit();
   return 0;
+}
+
+int GameApp::RunWindowed() {
+  Application::ResetQuitForTests();
+  window->SetEventCallback([this](const WindowEvent& e) { OnWindowEvent(e); });
+  SyncScreenSize();  // the input system started from the default size
+  const bool screenshot = !options.screenshot.empty();
+  if (screenshot && options.frames < 0) options.frames = kScreenshotFrames;
+  const long long limit = options.frames;
+  const int refresh = window->vsyncRate();
+  FramePacer pacer(Device::TargetFrameRate());
+  bool quit = false;
+  int status = 0;
+  while (limit < 0 || run.frames < limit) {
+    if (!HandleWindow(window->PumpEvents())) {
+      quit = true;
+      break;
+    }
+    pacer.SetRate(Device::TargetFrameRate());
+    pacer.SetVsyncHoldsRate(refresh > 0 && refresh <= pacer.rate());
+    // Screenshots step a fixed time so that the same frames draw the same picture.
+    engine->Frame(screenshot ? kHeadlessFrameTime : pacer.FrameTime());
+    ++run.frames;
+    if (screenshot && run.frames == limit && !SaveScreenshot()) status = 1;
+    window->Swap();
+    if (Application::QuitRequested()) {
+      quit = true;
+      break;
+    }
+    if (!screenshot) pacer.Wait();
+  }
+  if (quit) engine->NotifyQuit();
+  window->SetEventCallback({});
+  return status;
+}
+
+bool GameApp::HandleWindow(const PumpResult& pumped) {
+  if (pumped.quitRequested) return false;
+  if (fullscreenAsked) {
+    fullscreenAsked = false;
+    window->ToggleFullscreen();
+  }
+  const bool sized =
+      pumped.resized || Screen::width() != window->width() || Screen::height() != window->height();
+  SyncScreenSize();  // resizes and full-screen switches alike
+  if (sized)
+    Debug::Log("window: ", window->width(), "x", window->height(),
+               window->isFullscreen() ? ", full screen" : "");
+  if (pumped.focusChanged) {
+    if (!pumped.hasFocus)
+      input.ReleaseAll();  // the releases will go to whichever window has the keyboard now
+    engine->SetApplicationFocus(pumped.hasFocus);
+  }
+  if (pumped.minimized != paused) {
+    paused = pumped.minimized;
+    engine->SetApplicationPause(paused);
+  }
+  return true;
+}
+
+void GameApp::OnWindowEvent(const WindowEvent& e) {
+  input.Feed(e);
+  if (e.type == WindowEvent::Type::KeyDown && !e.repeat &&
+      WindowInputBridge::KeyFor(e.keycode, e.scancode) == KeyCode::F11)
+    fullscreenAsked = true;
+}
+
+void GameApp::SyncScreenSize() { Screen::SetSize(window->width(), window->height()); }
+
+bool GameApp::SaveScreenshot() {
+  if (!renderer || !renderer->SaveScreenshot(options.screenshot)) {
+    Debug::LogError("the screenshot could not be written to ", options.screenshot);
+    return false;
+  }
+  Debug::Log("screenshot written to ", options.screenshot);
+  return true;
 }
 
 void GameApp::Finish() {

@@ -1,9 +1,24 @@
 #include "content/GameData.h"
 
+#include "content/TextureLibrary.h"
+
 namespace hl {
 namespace {
 GameData* gCurrent = nullptr;
+
+// Every save file has one owner: a car named like a mode would overwrite the mode's progress.
+bool SaveNamesDistinct(const ModeCatalog& modes, const CarCatalog& cars, std::string& error) {
+  for (const auto& mode : modes.Modes()) {
+    for (const CarModelEntry& car : cars.Entries()) {
+      if (car.car->JsonName != mode->JsonName) continue;
+      error = std::string(CarCatalog::kCarsFile) + ": JsonName \"" + car.car->JsonName + "\" of car \"" +
+              car.car->car_Name + "\" is the save file of the " + std::string(mode->Name()) + " mode";
+      return false;
+    }
+  }
+  return true;
 }
+}  // namespace
 
 GameData::GameData() { gCurrent = this; }
 
@@ -13,6 +28,9 @@ GameData::~GameData() {
 
 GameData* GameData::Current() { return gCurrent; }
 
-bool GameData::LoadAuthoredData(std::string& error) { return modes.LoadDefault(&error); }
+bool GameData::LoadAuthoredData(std::string& error) {
+  return modes.LoadDefault(&error) && cars.LoadDefault(TextureLibrary::Get, &error) &&
+         SaveNamesDistinct(modes, cars, error);
+}
 
 }  // namespace hl

@@ -1,9 +1,10 @@
 #pragma once
 // The data assets of one run of the game, built once from data/ at start-up and kept until the game ends:
-// the profile holder and the four game modes. Scene builders wire them into the components they make, as
-// an editor would set a reference field.
+// the profile holder, the four game modes and the garage's cars with the customization catalogue. Scene
+// builders wire them into the components they make, as an editor would set a reference field.
 #include <string>
 
+#include "progress/CarCatalog.h"
 #include "progress/GlobalManager.h"
 #include "progress/ModeCatalog.h"
 
@@ -24,6 +25,7 @@ class GameData {
 
   GlobalManager globalManager;
   ModeCatalog modes;
+  CarCatalog cars;
 };
 
 }  // namespace hl

@@ -1,13 +1,17 @@
 #include "content/GameScenes.h"
 
 #include "content/ServiceObjects.h"
+#include "content/SplashBackdrop.h"
 #include "platform/scenes/SceneManager.h"
 #include "progress/GameEnums.h"
 
 namespace hl {
 
 namespace {
-void BuildSplashScene(Scene&) { BuildServiceObjects(); }
+void BuildSplashScene(Scene&) {
+  BuildServiceObjects();
+  BuildSplashBackdrop();
+}
 }  // namespace
 
 void RegisterGameScenes() {

@@ -19,9 +19,18 @@ TEST(CommandLine, ReadsEveryOption) {
 }
 
 TEST(CommandLine, RejectsBadOptionsWithAReason) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"}, {"--frames"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--data-dir"},
-      {"--data-dir", "--headless"}, {"--race", "Arcade"}, {"--seed", "abc"}, {"--report"}};
+  const std::vector<std::vector<std::string>> bad = {{"--bogus"},
+                                                     {"--frames"},
+                                                     {"--frames", "-3"},
+                                                     {"--frames", "12x"},
+                                                     {"--data-dir"},
+                                                     {"--data-dir", "--headless"},
+                                                     {"--race", "Arcade"},
+                                                     {"--seed", "abc"},
+                                                     {"--report"},
+                                                     {"--screenshot", "x.png", "--headless"},
+                                                     {"--screenshot", "x.png", "--frames", "0"},
+                                                     {"--screenshot"}};
   for (const auto& args : bad) {
     auto r = ParseCommandLine(args);
     EXPECT_FALSE(r.options) << args[0];

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/MathUtil.h"
+#include "platform/render/Bounds.h"  // one box type for both, so a car can have a collider and a mesh
 
 namespace hl {
 
@@ -45,19 +46,6 @@ inline constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints fla
 
 // Whether a query sees trigger colliders. UseGlobal follows Physics::queriesHitTriggers (true by default).
 enum class QueryTriggerInteraction : std::uint8_t { UseGlobal, Ignore, Collide };
-
-// An axis-aligned box in world space.
-struct Bounds {
-  Vector3 center{0.0f};
-  Vector3 extents{0.0f};  // half the size
-  Vector3 min() const { return center - extents; }
-  Vector3 max() const { return center + extents; }
-  Vector3 size() const { return extents * 2.0f; }
-  bool Contains(const Vector3& p) const {
-    Vector3 d = glm::abs(p - center);
-    return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;
-  }
-};
 
 struct RaycastHit {
   Vector3 point{0.0f};

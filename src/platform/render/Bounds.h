@@ -13,6 +13,10 @@ struct Bounds {
   Vector3 min() const { return center - extents; }
   Vector3 max() const { return center + extents; }
   Vector3 size() const { return extents * 2.0f; }
+  bool Contains(const Vector3& p) const {
+    Vector3 d = glm::abs(p - center);
+    return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;
+  }
   static Bounds FromMinMax(const Vector3& lo, const Vector3& hi) {
     return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
   }

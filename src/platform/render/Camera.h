@@ -16,6 +16,7 @@
 #include "platform/core/MathUtil.h"
 #include "platform/core/Object.h"
 #include "platform/render/Ray.h"
+#include "platform/ui/Rect.h"
 
 namespace hl {
 
@@ -23,10 +24,6 @@ class RenderTexture;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 enum class CameraRenderType { Base = 0, Overlay = 1 };
-
-struct Rect {
-  float x = 0, y = 0, width = 1, height = 1;
-};
 
 class Camera : public Component {
  public:
@@ -36,7 +33,7 @@ class Camera : public Component {
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
   float depth = 0.0f;
-  Rect rect;                                     // viewport, as fractions of the target
+  Rect rect{0, 0, 1, 1};                         // viewport, as fractions of the target
   std::shared_ptr<RenderTexture> targetTexture;  // none: the screen
   int cullingMask = ~0;                          // layers drawn
   CameraRenderType renderType = CameraRenderType::Base;

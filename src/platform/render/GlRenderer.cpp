@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/core/Debug.h"
@@ -110,6 +111,20 @@ void SetVertexLayout() {
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, c)));
 }
 
+void SetInterfaceLayout() {
+  constexpr auto stride = static_cast<GLsizei>(sizeof(UIVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UIVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(UIVertex, r)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(UIVertex, textured)));
+}
+
 Vertex MakeVertex(const Vector3& p, const Vector3& n, const Vector2& uv, const Color& c) {
   return {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
 }
@@ -138,6 +153,10 @@ struct GlRenderer::State {
 
   GLuint particleVao = 0, particleVbo = 0, particleEbo = 0;
   int particleCapacity = 0;  // quads
+
+  GLuint ui = 0, uiVao = 0, uiVbo = 0, uiEbo = 0;
+  GLint uiScreen = -1;
+  std::size_t uiVertexCapacity = 0, uiIndexCapacity = 0;
 
   std::vector<Vertex> staging;
   std::vector<ParticleSystem*> particleOrder;
@@ -206,6 +225,8 @@ struct GlRenderer::State {
   void DrawSkidMarks(const SkidMarks& s);
   void DrawParticles(const ViewState& view, const DrawLists& lists);
   void BeginView(const ViewState& view);
+  void UploadInterface(const UIDrawList& list);
+  void DrawInterface(const UIDrawList& list);
 };
 
 void GlRenderer::State::UploadRange(const Mesh& mesh, int first, int end) {
@@ -473,10 +494,64 @@ void GlRenderer::State::BeginView(const ViewState& view) {
   glUniform3f(u.camPos, view.position.x, view.position.y, view.position.z);
 }
 
+void GlRenderer::State::UploadInterface(const UIDrawList& list) {
+  // Orphaning the buffers each frame lets the driver hand out fresh storage instead of waiting for the
+  // previous frame's draws to finish with it.
+  BindVao(uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+  uiVertexCapacity = std::max(uiVertexCapacity, std::max<std::size_t>(list.vertices.size(), 1024));
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertexCapacity * sizeof(UIVertex)), nullptr,
+               GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UIVertex)),
+                  list.vertices.data());
+  uiIndexCapacity = std::max(uiIndexCapacity, std::max<std::size_t>(list.indices.size(), 1536));
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiIndexCapacity * sizeof(std::uint32_t)),
+               nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0,
+                  static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)), list.indices.data());
+}
+
+void GlRenderer::State::DrawInterface(const UIDrawList& list) {
+  if (list.batches.empty()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  const int fw = Display::width(), fh = Display::height();
+  glViewport(0, 0, fw, fh);
+  glDisable(GL_DEPTH_TEST);
+  SetDepthWrite(false);
+  SetCull(false);
+  SetBlend(true);
+  // Colour blends by alpha; the frame's alpha gathers coverage, so a screenshot of the interface keeps it.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  UseProgram(ui);
+  glUniform2f(uiScreen, static_cast<float>(list.screenWidth), static_cast<float>(list.screenHeight));
+  UploadInterface(list);
+  // Canvases lay out in the screen's size; the frame buffer may differ (a high-density window).
+  const float sx = static_cast<float>(fw) / static_cast<float>(list.screenWidth);
+  const float sy = static_cast<float>(fh) / static_cast<float>(list.screenHeight);
+  for (const UIBatch& b : list.batches) {
+    BindTexture(TextureFor(b.texture));
+    if (b.clip.on) {
+      const auto x0 = static_cast<GLint>(std::lround(b.clip.x * sx));
+      const auto y0 = static_cast<GLint>(std::lround(b.clip.y * sy));
+      glScissor(x0, y0, static_cast<GLsizei>(std::lround((b.clip.x + b.clip.width) * sx)) - x0,
+                static_cast<GLsizei>(std::lround((b.clip.y + b.clip.height) * sy)) - y0);
+    } else {
+      glScissor(0, 0, fw, fh);
+    }
+    BindVao(uiVao);
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
+  }
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_DEPTH_TEST);
+}
+
 GlRenderer::GlRenderer() : s(std::make_unique<State>()) {
   s->surface = Link(gl::kSurfaceVertex, gl::kSurfaceFragment, "surface");
   s->sky = Link(gl::kSkyVertex, gl::kSkyFragment, "sky");
-  if (!s->surface || !s->sky) return;
+  s->ui = Link(gl::kInterfaceVertex, gl::kInterfaceFragment, "interface");
+  if (!s->surface || !s->sky || !s->ui) return;
   auto loc = [&](const char* n) { return glGetUniformLocation(s->surface, n); };
   s->u = {loc("uViewProj"),   loc("uModel"),   loc("uNormalMat"), loc("uTexST"),    loc("uColor"),
           loc("uLit"),        loc("uFog"),     loc("uFogParams"), loc("uFogColor"), loc("uLightDir"),
@@ -492,9 +567,19 @@ GlRenderer::GlRenderer() : s(std::make_unique<State>()) {
   glBindBuffer(GL_ARRAY_BUFFER, s->particleVbo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s->particleEbo);
   SetVertexLayout();
+  glGenVertexArrays(1, &s->uiVao);
+  glGenBuffers(1, &s->uiVbo);
+  glGenBuffers(1, &s->uiEbo);
+  glBindVertexArray(s->uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, s->uiVbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s->uiEbo);
+  SetInterfaceLayout();
   glBindVertexArray(0);
   glUseProgram(s->surface);
   glUniform1i(s->u.tex, 0);
+  glUseProgram(s->ui);
+  glUniform1i(glGetUniformLocation(s->ui, "uTex"), 0);
+  s->uiScreen = glGetUniformLocation(s->ui, "uScreen");
   glUseProgram(0);
   s->ok = true;
 }
@@ -502,6 +587,10 @@ GlRenderer::GlRenderer() : s(std::make_unique<State>()) {
 GlRenderer::~GlRenderer() {
   glDeleteProgram(s->surface);
   glDeleteProgram(s->sky);
+  glDeleteProgram(s->ui);
+  glDeleteVertexArrays(1, &s->uiVao);
+  glDeleteBuffers(1, &s->uiVbo);
+  glDeleteBuffers(1, &s->uiEbo);
   glDeleteVertexArrays(1, &s->emptyVao);
   glDeleteVertexArrays(1, &s->particleVao);
   glDeleteBuffers(1, &s->particleVbo);
@@ -539,6 +628,10 @@ void GlRenderer::DrawView(const ViewState& view, const DrawLists& lists) {
   for (const SkidMarks* sk : lists.skidMarks) s->DrawSkidMarks(*sk);
   for (const DrawItem& d : lists.transparent) s->DrawSurface(d);
   s->DrawParticles(view, lists);
+}
+
+void GlRenderer::DrawInterface(const UIDrawList& list) {
+  if (s->ok) s->DrawInterface(list);
 }
 
 void GlRenderer::EndDraw() {

@@ -6,6 +6,9 @@
 //
 // Lighting is Lambert from the sun plus the ambient colour; fog is linear, exponential or squared
 // exponential by the distance from the camera. Shadow flags are kept but no shadows are drawn.
+//
+// The interface goes last, straight to the window: one stream buffer filled each frame, one draw call per
+// batch the UIRenderer made, RectMask2D clips as scissor rectangles.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +35,7 @@ class GlRenderer : public RenderSystem {
  protected:
   void BeginDraw(const SceneLighting& lighting) override;
   void DrawView(const ViewState& view, const DrawLists& lists) override;
+  void DrawInterface(const UIDrawList& list) override;
   void EndDraw() override;
 
  private:

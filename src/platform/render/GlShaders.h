@@ -90,4 +90,33 @@ void main() {
 }
 )";
 
+// The interface: screen-pixel positions, texture × vertex colour, or the colour alone for plain quads.
+inline constexpr const char* kInterfaceVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aTextured;
+uniform vec2 uScreen;
+out vec2 vUV;
+out vec4 vColor;
+out float vTextured;
+void main() {
+  vUV = aUV;
+  vColor = aColor;
+  vTextured = aTextured;
+  gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kInterfaceFragment = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+in float vTextured;
+uniform sampler2D uTex;
+out vec4 oColor;
+void main() {
+  oColor = mix(vec4(1.0), texture(uTex, vUV), vTextured) * vColor;
+}
+)";
+
 }  // namespace hl::gl

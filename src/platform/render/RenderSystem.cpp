@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Screen.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -79,7 +80,18 @@ void RenderSystem::Render() {
         DrawCamera(*overlay, true);
     }
   }
+  DrawUI();
   EndDraw();
+}
+
+void RenderSystem::DrawUI() {
+  ui.Build(Screen::width(), Screen::height());
+  const UIDrawList& list = ui.drawList();
+  frame.uiDrawCalls = static_cast<int>(list.batches.size());
+  frame.uiTriangles = list.triangles();
+  frame.drawCalls += frame.uiDrawCalls;
+  frame.triangles += frame.uiTriangles;
+  DrawInterface(list);
 }
 
 void RenderSystem::SimulateEffects(float dt) {

@@ -1,8 +1,9 @@
 #pragma once
 // The renderer the engine runs in its Render phase. Each frame it steps the particle effects, then draws
 // every enabled base camera: those with a target texture first, then those drawing to the screen, each in
-// `depth` order, each followed by the overlay cameras of its stack. A view draws its opaque meshes (sorted
-// to change state rarely), the sky, the skid marks, the transparent meshes (back to front) and the particles.
+// `depth` order, each followed by the overlay cameras of its stack, and then the interface canvases over
+// them all. A view draws its opaque meshes (sorted to change state rarely), the sky, the skid marks, the
+// transparent meshes (back to front) and the particles.
 //
 // This class does the work common to every backend: culling, sorting and counting, so a headless run counts
 // exactly what a windowed one draws. NullRenderer draws nothing; GlRenderer draws with OpenGL 3.3.
@@ -13,6 +14,7 @@
 #include "platform/core/MathUtil.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/UIRenderer.h"
 
 namespace hl {
 
@@ -25,9 +27,11 @@ class SkidMarks;
 struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
-  int views = 0;      // cameras drawn, overlays included
-  int culled = 0;     // mesh draws left out by the view volumes
-  int particles = 0;  // particles drawn
+  int views = 0;        // cameras drawn, overlays included
+  int culled = 0;       // mesh draws left out by the view volumes
+  int particles = 0;    // particles drawn
+  int uiDrawCalls = 0;  // interface batches, also counted in drawCalls
+  int uiTriangles = 0;  // also counted in triangles
 };
 
 struct DrawItem {
@@ -71,6 +75,8 @@ class RenderSystem : public EngineSystem {
  public:
   void Render() final;
   const RenderStats& stats() const { return frame; }
+  // The interface geometry of the last frame, screen pixels.
+  const UIDrawList& interfaceDrawList() const { return ui.drawList(); }
 
   // Shared look of effects without a material of their own.
   static const Material& DefaultParticleMaterial();
@@ -78,6 +84,8 @@ class RenderSystem : public EngineSystem {
  protected:
   virtual void BeginDraw(const SceneLighting& /*lighting*/) {}
   virtual void DrawView(const ViewState& view, const DrawLists& lists) = 0;
+  // The interface over everything the cameras drew, in screen pixels.
+  virtual void DrawInterface(const UIDrawList& /*list*/) {}
   virtual void EndDraw() {}
 
  private:
@@ -87,11 +95,13 @@ class RenderSystem : public EngineSystem {
   void BuildView(Camera& camera, bool overlay, ViewState& out) const;
   void Collect(const ViewState& view);
   void Count(const ViewState& view);
+  void DrawUI();
   SceneLighting Lighting() const;
 
   RenderStats frame;
   DrawLists lists;
   std::vector<std::pair<Camera*, int>> order;
+  UIRenderer ui;
 };
 
 }  // namespace hl

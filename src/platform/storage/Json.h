@@ -44,6 +44,8 @@ class JsonFields {
   const std::string& Problem() const { return problem_; }
   // Records a problem found by the caller (for example a rule across two fields).
   void Fail(const std::string& problem);
+  // The raw member, for records that hold arrays or nested objects; null when missing.
+  const Json* Member(const char* key) const { return Find(key); }
 
  private:
   const Json* Find(const char* key) const;

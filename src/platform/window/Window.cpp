@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <sstream>
 #include <unordered_map>
 
 #include "platform/core/Debug.h"
@@ -18,6 +19,8 @@ struct Window::Impl {
   std::unordered_map<SDL_JoystickID, SDL_GameController*> pads;
   int samples = 0;
   bool focused = true;
+  bool minimized = false;
+  bool vsync = false;
   int w = 0, h = 0;
   float pixelScaleX = 1, pixelScaleY = 1;  // window points to drawable pixels (high-density screens)
 };
@@ -55,11 +58,32 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
   return Open(o);
 }
 
-std::unique_ptr<Window> Window::Open(const WindowOptions& o) {
+namespace {
+std::string gOpenError;
+
+// Keeps the reason for OpenError() and logs it: as an error, or as Info for a caller with a fallback.
+template <class... A>
+void OpenFailed(bool quiet, const A&... parts) {
+  std::ostringstream text;
+  (text << ... << parts);
+  gOpenError = text.str();
+  Debug::Write(quiet ? LogLevel::Info : LogLevel::Error, gOpenError);
+}
+
+void CloseSubsystems() {
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+}  // namespace
+
+const std::string& Window::OpenError() { return gOpenError; }
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& o, bool quiet) {
+  gOpenError.clear();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Debug::LogError("Window: SDL video could not start (driver '",
-                    SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "default",
-                    "'): ", SDL_GetError());
+    OpenFailed(quiet, "Window: SDL video could not start (driver '",
+               SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "default",
+               "'): ", SDL_GetError());
     return nullptr;
   }
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -74,27 +98,27 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o) {
   }
   if (impl->window) impl->context = SDL_GL_CreateContext(impl->window);
   if (!impl->window || !impl->context) {
-    Debug::LogError("Window: no OpenGL 3.3 core window or context: ", SDL_GetError());
+    OpenFailed(quiet, "Window: no OpenGL 3.3 core window or context: ", SDL_GetError());
     if (impl->window) SDL_DestroyWindow(impl->window);
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    CloseSubsystems();
     return nullptr;
   }
   if (epoxy_gl_version() < 33) {
-    Debug::LogError("Window: OpenGL ", epoxy_gl_version(), " is older than the 3.3 the renderer needs");
+    OpenFailed(quiet, "Window: OpenGL ", epoxy_gl_version(), " is older than the 3.3 the renderer needs");
     SDL_GL_DeleteContext(impl->context);
     SDL_DestroyWindow(impl->window);
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    CloseSubsystems();
     return nullptr;
   }
   // Failing to set the swap interval (it does under Xvfb) only means the frame rate is not capped by it.
   if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0)
     Debug::Log("Window: swap interval not set: ", SDL_GetError());
+  impl->vsync = o.vsync && SDL_GL_GetSwapInterval() != 0;
   impl->samples = samples;
   std::unique_ptr<Window> win(new Window(std::move(impl)));
   win->RefreshSize();
-  Debug::Log("Window: ", win->width(), "x", win->height(), " on ", win->rendererName());
+  Debug::Log("Window: ", win->width(), "x", win->height(), " on ", win->rendererName(), " (video driver ",
+             win->videoDriver(), ")");
   return win;
 }
 
@@ -104,8 +128,7 @@ Window::~Window() {
   for (auto& [id, pad] : impl->pads) SDL_GameControllerClose(pad);
   SDL_GL_DeleteContext(impl->context);
   SDL_DestroyWindow(impl->window);
-  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  CloseSubsystems();
 }
 
 void Window::RefreshSize() {
@@ -122,6 +145,18 @@ void Window::RefreshSize() {
 int Window::width() const { return impl->w; }
 int Window::height() const { return impl->h; }
 int Window::msaaSamples() const { return impl->samples; }
+
+int Window::vsyncRate() const {
+  if (!impl->vsync) return 0;
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(impl->window, &mode) != 0 || mode.refresh_rate <= 0) return 60;  // unknown
+  return mode.refresh_rate;
+}
+
+std::string Window::videoDriver() const {
+  const char* name = SDL_GetCurrentVideoDriver();
+  return name ? name : "none";
+}
 
 bool Window::isFullscreen() const {
   return (SDL_GetWindowFlags(impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -182,6 +217,7 @@ bool Translate(const SDL_Event& e, float sx, float sy, int w, int h, WindowEvent
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;  // the mouse already comes as itself
       out.type =
           e.type == SDL_FINGERDOWN ? T::TouchDown : (e.type == SDL_FINGERUP ? T::TouchUp : T::TouchMove);
       out.id = static_cast<std::int64_t>(e.tfinger.fingerId);
@@ -224,6 +260,13 @@ PumpResult Window::PumpEvents() {
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           RefreshSize();
           r.resized = true;
+        } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !impl->minimized) {
+          impl->minimized = r.minimizedChanged = true;
+        } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_MAXIMIZED) &&
+                   impl->minimized) {
+          impl->minimized = false;
+          r.minimizedChanged = true;
         }
         continue;
       case SDL_CONTROLLERDEVICEADDED:
@@ -255,6 +298,7 @@ PumpResult Window::PumpEvents() {
       impl->callback(out);
   }
   r.hasFocus = impl->focused;
+  r.minimized = impl->minimized;
   return r;
 }
 

@@ -24,17 +24,22 @@ struct WindowOptions {
 };
 
 struct PumpResult {
-  bool quitRequested = false;
+  bool quitRequested = false;  // the window was closed (or the process was asked to end)
   bool focusChanged = false;
   bool hasFocus = true;
   bool resized = false;
+  bool minimizedChanged = false;  // minimised, or shown again after being minimised
+  bool minimized = false;
 };
 
 class Window {
  public:
-  // nullptr (with the reason logged) when no window or GL 3.3 context can be made.
+  // nullptr when no window or GL 3.3 context can be made; the reason is logged as an error and kept for
+  // OpenError(). A caller that has a fallback (the game runs headless) passes quiet to keep the log at Info
+  // and says so itself.
   static std::unique_ptr<Window> Open(const std::string& title, int width, int height, bool resizable = true);
-  static std::unique_ptr<Window> Open(const WindowOptions& options);
+  static std::unique_ptr<Window> Open(const WindowOptions& options, bool quiet = false);
+  static const std::string& OpenError();
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -48,6 +53,11 @@ class Window {
   // The GL renderer string ("llvmpipe ..."), for logs.
   std::string rendererName() const;
   int msaaSamples() const;
+  // The display's refresh rate when the buffer swap waits for it (vsync is on), else 0.
+  int vsyncRate() const;
+  // SDL's video driver ("x11", "wayland", "offscreen", ...): without a display SDL may settle on a driver
+  // that shows nothing.
+  std::string videoDriver() const;
 
   // Raw input goes here while pumping (replaces any earlier callback).
   void SetEventCallback(std::function<void(const WindowEvent&)> callback);

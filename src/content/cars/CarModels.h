@@ -1,0 +1,47 @@
+#pragma once
+// The car models of the garage and the race, as prefabs "car/<index>" built from each car's authored body
+// proportions. Each root carries the car's CarCustomizer (linked to its Cars asset), a Rigidbody and a box
+// collider around the body, and the named mounts the car's behaviour uses:
+//
+//   car root                  CarCustomizer, Rigidbody, BoxCollider
+//     carBody_point           home mount of the body
+//       CarBody               the visual body that rolls and spins
+//         Suspension          car_body: the pose suspension items give the body
+//           Hull, Canopy, Fin*, Spoiler, SidePod*   (the painted parts share carBody_mat)
+//           Decal_Hood, Decal_Left, Decal_Right     (decalPos, one shared decal material)
+//     wheels_point            home mount of the wheels
+//       Wheels
+//         FrontLeftWheel, FrontRightWheel, BackLeftWheel, BackRightWheel   (the wheel anchors)
+//     FailCam                 camera mount for a lost race, inactive
+//
+// The behaviour components (car controller, input, effects) belong to the race; they are added by the hook
+// given at registration, which runs inside the builder before anything on the new car wakes up.
+#include <functional>
+
+#include "platform/core/GameObject.h"
+#include "progress/CarCatalog.h"
+
+namespace hl {
+
+using CarPrefabHook = std::function<void(GameObject& root, const CarModelEntry& entry)>;
+
+class CarModels {
+ public:
+  // Registers "car/<i>" for every car of the catalogue, which must outlive the registrations.
+  static void Register(const CarCatalog& catalog, CarPrefabHook hook = {});
+  // Builds one car model under `parent` (or at the root of the active scene).
+  static GameObject* Build(const CarModelEntry& entry, Transform* parent, const CarPrefabHook& hook = {});
+
+  // Mount names, for the code that looks them up.
+  static constexpr const char* kBodyPoint = "carBody_point";
+  static constexpr const char* kBody = "CarBody";
+  static constexpr const char* kWheelsPoint = "wheels_point";
+  static constexpr const char* kWheels = "Wheels";
+  static constexpr const char* kFrontLeft = "FrontLeftWheel";
+  static constexpr const char* kFrontRight = "FrontRightWheel";
+  static constexpr const char* kBackLeft = "BackLeftWheel";
+  static constexpr const char* kBackRight = "BackRightWheel";
+  static constexpr const char* kFailCam = "FailCam";
+};
+
+}  // namespace hl
