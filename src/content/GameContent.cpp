@@ -2,12 +2,17 @@
 
 #include "content/GameData.h"
 #include "content/GameLayers.h"
+#include "content/cars/CarModels.h"
+#include "content/cars/WheelSetModels.h"
 
 namespace hl {
 
 void RegisterGameContent(const GameData& data) {
-  (void)data;
   GameLayers::RegisterLayerNames();
+  if (data.cars.IsLoaded()) {
+    CarModels::Register(data.cars);
+    WheelSetModels::Register(data.cars.Inventory());
+  }
 }
 
 }  // namespace hl

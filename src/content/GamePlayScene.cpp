@@ -10,6 +10,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkidMarks.h"
+#include "progress/InventoryQV.h"
 #include "race/GameManager.h"
 #include "race/PositionManager.h"
 #include "race/RuntimeBatcher.h"
