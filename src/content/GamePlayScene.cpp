@@ -173,7 +173,10 @@ void SetSceneReferences(GameManager& gm, const World& w, const GamePlayHud& hud)
   gm.RainIncluded = true;
 }
 
-void SetDataReferences(GameManager& gm, GameData& data) { (void)data; }
+void SetDataReferences(GameManager& gm, GameData& data) {
+  gm.Cars = data.cars.CarReferences();
+  gm.inventory = &data.cars.Inventory();
+}
 
 }  // namespace
 
