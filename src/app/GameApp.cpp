@@ -18,6 +18,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/Screen.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "content/ui/GameSprites.h"
+#include "platform/render/Font.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/scenes/SceneManager.h"
@@ -120,6 +122,10 @@ bool GameApp::Boot() {
 
   data->globalManager.Initialize();
   data->modes.LoadAllProgress();
+
+  // Paint the interface sprites and bake the font now, not in the middle of the first frame that shows text.
+  interfaceAtlas = RegisterGameSprites();
+  FontAtlas::Get();
 
   RegisterGameScenes();
   SceneManager::LoadScene(static_cast<int>(GameScenes::Splash));

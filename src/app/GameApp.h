@@ -18,6 +18,7 @@ namespace hl {
 
 class Engine;
 class GameData;
+class Texture;
 class GlRenderer;
 class Window;
 struct PumpResult;
@@ -61,6 +62,7 @@ class GameApp {
   bool fullscreenAsked = false;
   bool paused = false;  // minimised
   RunRecord run;
+  std::shared_ptr<Texture> interfaceAtlas;
 };
 
 }  // namespace hl

@@ -13,6 +13,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/tween/Ease.h"
+#include "progress/ModeEnums.h"
 #include "vehicles/PIDController.h"
 
 namespace hl {
@@ -20,6 +21,7 @@ namespace hl {
 class CinameticEvents_SO;
 class GameManager;
 class GameObject;
+class GlobalManager;
 class Image;
 class PathController;
 class PlayerInput;
@@ -68,6 +70,10 @@ class CarController_QV : public Component {
   Transform* carBody_point = nullptr;
   Transform* wheels_point = nullptr;
   Ref<GameObject> FinishEffect;
+  // The run's profile and session values: the current mode picks the throttle scheme and stuck detection,
+  // the quality switches the sparks and speed lines. Set by the car builder; without it the car drives as in
+  // the stunt modes at full quality.
+  const GlobalManager* globalManager = nullptr;
 
   // State.
   float speed = 0.0f;
@@ -125,7 +131,12 @@ class CarController_QV : public Component {
 
  private:
   void Hover();
+  void Land();
+  void TakeOff();
+  void AlignToGround();
+  void BodyRoll();
   void Propulsion();
+  void SteerWheels();
   void NosGauge();
   void DriftStep();
   void StuckCheck();
@@ -133,6 +144,8 @@ class CarController_QV : public Component {
   void StartStunt(StuntTrigger& ramp);
   void PassNode(GameObject& node);
   void ReachFinish();
+  bool MissionIs(SecondaryMissionType type) const;
+  float TurnInput() const;
 };
 
 }  // namespace hl

@@ -4,6 +4,7 @@
 // would, so everything downstream of the controls is the same code a player exercises. It steers towards
 // the car's current node (its PathController), brakes into sharp turns, and fires the nitro on straights.
 #include "platform/core/Component.h"
+#include "platform/core/MathUtil.h"
 
 namespace hl {
 
@@ -29,6 +30,10 @@ class PathAutopilot : public Component {
   // Sets the buttons from the car's bearing to its node. PlayerInput may read them this frame or the next,
   // as it would a finger's.
   void Update() override;
+
+ private:
+  // The node after the current one, or `current` itself when there is none.
+  Vector3 NodeAfter(const Vector3& current) const;
 };
 
 }  // namespace hl

@@ -6,6 +6,7 @@
 // only on the members below.
 #include <memory>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/MathUtil.h"
@@ -13,6 +14,8 @@
 namespace hl {
 
 class AudioSource;
+class GameObject;
+class GlobalManager;
 class Material;
 class ParticleSystem;
 
@@ -25,7 +28,27 @@ class VehicleAVFX : public Component {
   ParticleSystem* Spark = nullptr;  // placed at wall contacts by the car
   AudioSource* engineAudio = nullptr;
 
+  // The minimal hub: sources, clips and effects the car builder sets (any may be missing), gated on the
+  // profile's sound switch and the device's quality as the full hub will be.
+  const GlobalManager* globalManager = nullptr;
+  AudioSource* SkidSound = nullptr;
+  AudioSource* HitSource = nullptr;
+  AudioSource* BoostSound = nullptr;
+  AudioSource* GearSound = nullptr;
+  AudioClipPtr SmallHitSound;
+  AudioClipPtr largeHitSound;
+  GameObject* NOS_effect = nullptr;  // children 3 and 4 are the double burn's extra flames
+  ParticleSystem* Landing = nullptr;
+  ParticleSystem* BurnoutSmoke = nullptr;  // until the tyre-smoke emitters join, the hub switches this one
+  bool isSoundEnabled = true;
+  bool isVFXDisabled = false;
+  bool isInAir = false;
+  float volume = 1.0f;
+  bool lastBool = false;  // the skid sound is playing
+
+  void Start() override;
   void PlayLandingEffect();
+  void ReturnToGroundsEngineSounds();
   void InAirSounds();
   void EnableNOSEffect();
   void Enable_Doule_NOSEffect();

@@ -1,0 +1,108 @@
+#include "vehicles/PathAutopilot.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Rigidbody.h"
+#include "race/GameManager.h"
+#include "race/PathController.h"
+#include "race/PositionManager.h"
+#include "vehicles/CarController_QV.h"
+#include "vehicles/PlayerInput.h"
+
+namespace hl {
+
+namespace {
+// How far ahead (s) the heading error is predicted from the yaw rate: the steering builds up and dies down
+// over a few frames, so steering on the present error alone swings past the line.
+constexpr float kSteerLead = 0.25f;
+// Within this distance of a node the aim slides towards the node after it, so the car enters the turn
+// early instead of overshooting the node and coming back.
+constexpr float kLookAheadDistance = 25.0f;
+constexpr float kLookAheadShare = 0.4f;
+// Corners: the car turns at roughly Turn / 2 rad/s; a turn of the path sharper than kSharpTurn degrees is
+// taken at the speed that turns it within kCornerRadius metres, and braking starts kBrakeMargin metres
+// before the braking distance at kBrakeDeceleration m/s^2.
+constexpr float kSharpTurn = 35.0f;
+constexpr float kCornerRadius = 22.0f;
+constexpr float kBrakeDeceleration = 25.0f;
+constexpr float kBrakeMargin = 8.0f;
+// The nitro is only lit with this much clear road to the next node.
+constexpr float kNosClearDistance = 60.0f;
+
+float HeadingError(const Transform& car, const Vector3& target) {
+  const Vector3 local = car.InverseTransformPoint(target);
+  return std::atan2(local.x, local.z) * Mathf::Rad2Deg;
+}
+
+float FlatAngle(Vector3 a, Vector3 b) {
+  a.y = 0.0f;
+  b.y = 0.0f;
+  if (glm::dot(a, a) < 1e-6f || glm::dot(b, b) < 1e-6f) return 0.0f;
+  return Vec3::Angle(a, b);
+}
+}  // namespace
+
+void PathAutopilot::Start() {
+  if (!input) input = GetComponent<PlayerInput>();
+  if (!path) path = GetComponent<PathController>();
+  if (!car) car = GetComponent<CarController_QV>();
+}
+
+void PathAutopilot::Update() {
+  if (!input || !path || !car || !path->CurrentNode) {
+    if (input) {
+      input->Left = input->Right = false;
+      input->ToogleUp(false);
+    }
+    return;
+  }
+  const Transform& me = transform();
+  const Vector3 position = me.position();
+  const Vector3 node = path->CurrentNode->position();
+  const Vector3 after = NodeAfter(node);
+  const float toNode = Vec3::Distance(position, node);
+
+  // Aim: the node, sliding towards the one after it on the way in.
+  float slide = 0.0f;
+  if (after != node) slide = kLookAheadShare * Mathf::Clamp01(1.0f - toNode / kLookAheadDistance);
+  const Vector3 aim = Vec3::Lerp(node, after, slide);
+
+  float error = HeadingError(me, aim);
+  const float yawRate = car->rigidBody ? car->rigidBody->angularVelocity().y * Mathf::Rad2Deg : 0.0f;
+  const float predicted = error - yawRate * kSteerLead;
+  input->Left = predicted < -steerDeadZone;
+  input->Right = predicted > steerDeadZone;
+
+  // Brake for what is coming: a sharp turn at the node within braking distance, or a target far off the nose.
+  const float speedUnits = car->speed;
+  const float velocity = speedUnits * 0.5f;
+  const float turnAtNode = after != node ? FlatAngle(node - position, after - node) : 0.0f;
+  const float turnRate = std::max(input->TurnAngleMultiplier * 0.5f, 0.5f);
+  const float cornerVelocity = turnRate * kCornerRadius * (turnAtNode > 90.0f ? 0.7f : 1.0f);
+  bool brake = std::fabs(error) > brakeAngle && speedUnits > brakeSpeed;
+  if (turnAtNode > kSharpTurn && velocity > cornerVelocity) {
+    const float brakingDistance =
+        (velocity * velocity - cornerVelocity * cornerVelocity) / (2.0f * kBrakeDeceleration) + kBrakeMargin;
+    if (toNode < brakingDistance) brake = true;
+  }
+  if (brake != input->Down) input->StartBrake(brake);
+  if (input->_controllerType == ControllerType::Manual) input->ToogleUp(!brake);
+
+  GameManager* gm = GameManager::Instance;
+  const bool gaugeFull = gm && gm->Nitrous >= 1.0f;
+  const bool straight =
+      std::fabs(error) < nosStraightAngle && turnAtNode < kSharpTurn && toNode > kNosClearDistance;
+  if (useNos && gaugeFull && straight && !brake && !car->isNosEnabled && car->isOnGround) input->Start_NOS();
+}
+
+Vector3 PathAutopilot::NodeAfter(const Vector3& current) const {
+  PositionManager* pm = path->PM;
+  if (!pm && GameManager::Instance) pm = GameManager::Instance->positionmanager;
+  if (!pm) return current;
+  const int next = path->CurrentNodeIndex + 1;
+  if (next < 0 || next >= static_cast<int>(pm->Nodes.size()) || !pm->Nodes[next]) return current;
+  return pm->Nodes[next]->position();
+}
+
+}  // namespace hl

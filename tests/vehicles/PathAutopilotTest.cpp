@@ -1,0 +1,98 @@
+// The autopilot drives a course of node triggers on real physics by pressing the player's buttons only, in
+// both throttle schemes, and does the same thing twice from the same start.
+#include <gtest/gtest.h>
+
+#include "platform/tween/TweenSystem.h"
+#include "race/Node.h"
+#include "support/CarFixture.h"
+#include "vehicles/PathAutopilot.h"
+
+namespace hl {
+namespace {
+
+struct CourseResult {
+  bool reachedEnd = false;
+  int frames = 0;
+  Vector3 finalPosition{0.0f};
+  float topSpeed = 0.0f;
+  bool usedNitro = false;
+  int wallHits = 0;
+};
+
+// Bends of 45 to 120 degrees, a hairpin, and a long straight for the nitro.
+const Vector3 kCourse[] = {{0, 0, 70},   {40, 0, 150}, {130, 0, 170},  {190, 0, 110},  {170, 0, 30},
+                           {100, 0, 10}, {90, 0, -60}, {160, 0, -110}, {170, 0, -330}, {100, 0, -340}};
+
+CourseResult RunCourse(ModeType modeType) {
+  Engine engine;
+  engine.AddSystem<PhysicsWorld>().SetGravity(Vec3::zero);
+  engine.AddSystem<TweenSystem>();
+  engine.AddSystem<AudioSystem>();
+  GameLayers::RegisterLayerNames();
+  Random::InitState(11);
+  Time::SetTimeScale(1.0f);
+  GlobalManager globalData;
+  Mode_SO mode;
+  mode.Type = modeType;
+  globalData.CurrentMode = &mode;
+  GameManager* gm = BuildRaceHub();
+  BuildFlatGround(600.0f);
+
+  std::vector<Transform*>& nodes = gm->positionmanager->Nodes;
+  Vector3 from{0, 0, 0};
+  for (int i = 0; i < static_cast<int>(std::size(kCourse)); ++i) {
+    // Each node is a gate across the road, square to the way in.
+    GameObject* gate = BuildBlock("Node" + std::to_string(i), "Node", kCourse[i] + Vector3(0, 2, 0),
+                                  {24, 8, 2}, true, GameLayers::kIgnoreRaycast);
+    gate->transform().SetRotation(Quat::LookRotation(kCourse[i] - from));
+    gate->AddComponent<Node>()->index = i;
+    nodes.push_back(&gate->transform());
+    from = kCourse[i];
+  }
+  GameObject* endWall = GameObject::Create("EndWall");
+  endWall->transform().SetPosition({0, 1.5f, -340});
+  gm->MyRace->EndWall = &endWall->transform();
+  gm->Nitrous = 1.0f;
+
+  Car car = BuildPlayerCar(engine, &globalData, {0, 1.5f, 0}, [](CarController_QV&, PlayerInput&) {});
+  car.path->CurrentNode = nodes[0];
+  car.path->PM = gm->positionmanager;
+  car.object->AddComponent<PathAutopilot>();
+
+  CourseResult result;
+  for (int frame = 0; frame < 60 * 60 && !result.reachedEnd; ++frame) {
+    engine.Frame(1.0f / 60.0f);
+    result.frames = frame + 1;
+    result.topSpeed = std::max(result.topSpeed, car.controller->speed);
+    result.usedNitro = result.usedNitro || car.controller->isNosEnabled;
+    result.reachedEnd = car.path->CurrentNode == gm->MyRace->EndWall;
+  }
+  result.finalPosition = car.object->transform().position();
+  GameManager::Instance = nullptr;
+  Time::SetTimeScale(1.0f);
+  return result;
+}
+
+class PathAutopilotTest : public ::testing::TestWithParam<ModeType> {};
+
+TEST_P(PathAutopilotTest, DrivesTheWholeCourseThroughEveryNode) {
+  const CourseResult run = RunCourse(GetParam());
+  EXPECT_TRUE(run.reachedEnd) << "stopped at " << run.finalPosition.x << ", " << run.finalPosition.z;
+  // About 1.6 km of road: well under a minute at racing pace.
+  EXPECT_LT(run.frames, 60 * 45);
+  EXPECT_GT(run.topSpeed, 95.0f);
+  EXPECT_TRUE(run.usedNitro) << "the full gauge is spent on the long straight";
+}
+
+TEST_P(PathAutopilotTest, TheSameStartGivesTheSameRace) {
+  const CourseResult a = RunCourse(GetParam());
+  const CourseResult b = RunCourse(GetParam());
+  EXPECT_EQ(a.frames, b.frames);
+  EXPECT_EQ(a.finalPosition, b.finalPosition);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, PathAutopilotTest, ::testing::Values(ModeType::Classic, ModeType::Arcade),
+                         [](const auto& info) { return info.param == ModeType::Arcade ? "Auto" : "Manual"; });
+
+}  // namespace
+}  // namespace hl
