@@ -16,6 +16,7 @@ void RegisterGameContent(const GameData& data) {
     CarModels::Register(data.cars, [global](GameObject& root, const CarModelEntry& entry) {
       AddRaceCarParts(root, entry, global);
     });
+    RegisterOpponentCars(data.cars);
     WheelSetModels::Register(data.cars.Inventory());
   }
 }

@@ -3,6 +3,7 @@
 #include "content/GameLayers.h"
 #include "content/audio/SoundBank.h"
 #include "content/cars/CarModels.h"
+#include "platform/assets/Assets.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
@@ -11,6 +12,9 @@
 #include "race/PathController.h"
 #include "race/WrongTurnAlert.h"
 #include "vehicles/CarController_QV.h"
+#include "vehicles/EnemyController.h"
+#include "vehicles/EnemyInput.h"
+#include "vehicles/EnemyWheellRotator.h"
 #include "vehicles/PlayerInput.h"
 #include "vehicles/VehicleAVFX.h"
 #include "vehicles/VehicleTuning.h"
@@ -94,6 +98,49 @@ void AddRaceCarParts(GameObject& root, const CarModelEntry& entry, const GlobalM
   auto* input = root.AddComponent<PlayerInput>();
   ApplyCarTuning(StandardCarTuning(), *car, input, "standard car tuning");
   ApplyCarTuning(entry.tuning, *car, input);
+}
+
+void AddOpponentParts(GameObject& root, const CarModelEntry& entry) {
+  (void)entry;
+  root.name = "Opponent_" + root.name;
+  root.tag = "Opponent";
+  root.layer = GameLayers::kOpponent;
+  if (auto* body = root.GetComponent<Rigidbody>()) body->useGravity = false;
+  auto* engine = Source(root, sound::kEngineLoop, true);
+  engine->playOnAwake = true;
+  engine->SetVolume(0.5f);
+  root.AddComponent<PathController>();
+  auto* input = root.AddComponent<EnemyInput>();
+  auto* car = root.AddComponentWith<EnemyController>([&](EnemyController& c) {
+    c.shipBody = Mount(root, "carBody_point/CarBody");
+    c.Car_Body_lod0 = c.shipBody ? c.shipBody->gameObject() : nullptr;
+    c.FrontLeftWheel = Mount(root, "wheels_point/Wheels/FrontLeftWheel");
+    c.FrontRightWheel = Mount(root, "wheels_point/Wheels/FrontRightWheel");
+    c.EngineSound = engine;
+  });
+  ApplyOpponentTuning(StandardOpponentTuning(), *car, "standard opponent tuning");
+  for (const char* wheel :
+       {CarModels::kFrontLeft, CarModels::kFrontRight, CarModels::kBackLeft, CarModels::kBackRight}) {
+    Transform* anchor = Mount(root, (std::string("wheels_point/Wheels/") + wheel).c_str());
+    if (!anchor) continue;
+    anchor->gameObject()->AddComponentWith<EnemyWheellRotator>([&](EnemyWheellRotator& spin) {
+      spin.input = input;
+      spin.VehicleController = car;
+    });
+  }
+}
+
+std::string OpponentKey(int index) { return "opponent/" + std::to_string(index); }
+
+void RegisterOpponentCars(const CarCatalog& catalog) {
+  int index = 0;
+  for (const CarModelEntry& entry : catalog.Entries()) {
+    const CarModelEntry* car = &entry;
+    Assets::Register(OpponentKey(index++), [car](Transform* parent) {
+      return CarModels::Build(*car, parent,
+                              [](GameObject& root, const CarModelEntry& e) { AddOpponentParts(root, e); });
+    });
+  }
 }
 
 }  // namespace hl
