@@ -5,6 +5,34 @@
 
 namespace hl {
 
+namespace Colors {
+Color HSVToRGB(float h, float s, float v) {
+  if (!std::isfinite(h)) h = 0.0f;  // the sector cast below must not see a NaN
+  s = std::clamp(s, 0.0f, 1.0f);
+  v = std::clamp(v, 0.0f, 1.0f);
+  const float hue = (h - std::floor(h)) * 6.0f;  // 0..6 around the colour wheel
+  const int sector = std::min(static_cast<int>(hue), 5);
+  const float f = hue - static_cast<float>(sector);
+  const float p = v * (1.0f - s), q = v * (1.0f - s * f), t = v * (1.0f - s * (1.0f - f));
+  switch (sector) {
+    case 0:
+      return {v, t, p, 1.0f};
+    case 1:
+      return {q, v, p, 1.0f};
+    case 2:
+      return {p, v, t, 1.0f};
+    case 3:
+      return {p, q, v, 1.0f};
+    case 4:
+      return {t, p, v, 1.0f};
+    default:
+      return {v, p, q, 1.0f};
+  }
+}
+
+Color Lerp(const Color& a, const Color& b, float t) { return glm::mix(a, b, std::clamp(t, 0.0f, 1.0f)); }
+}  // namespace Colors
+
 namespace Mathf {
 float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }

@@ -22,6 +22,11 @@ inline constexpr Color Clear{0, 0, 0, 0};
 inline constexpr Color Red{1, 0, 0, 1};
 inline constexpr Color Green{0, 1, 0, 1};
 inline constexpr Color Yellow{1, 0.92f, 0.016f, 1};
+
+// Hue, saturation and value in 0..1 (hue wraps: 0 and 1 are both red) to an opaque colour.
+Color HSVToRGB(float h, float s, float v);
+// Component-wise blend, t clamped to 0..1.
+Color Lerp(const Color& a, const Color& b, float t);
 }  // namespace Colors
 
 namespace Vec3 {

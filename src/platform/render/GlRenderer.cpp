@@ -145,7 +145,7 @@ struct GlRenderer::State {
   GLuint surface = 0, sky = 0, emptyVao = 0;
   struct {
     GLint viewProj, model, normalMat, texST, color, lit, fog, fogParams, fogColor, lightDir, lightColor,
-        ambient, camPos, tex;
+        ambient, camPos, tex, blurStep;
   } u{};
   struct {
     GLint invViewProj, camPos, top, horizon, bottom, exponent;
@@ -344,9 +344,13 @@ void GlRenderer::State::UseMaterial(const Material& m) {
   SetBlend(m.transparent);
   SetDepthWrite(!m.transparent);
   SetCull(!m.doubleSided);
-  BindTexture(TextureFor(m.SampledTexture()));
+  const TextureBase* sampled = m.SampledTexture();
+  BindTexture(TextureFor(sampled));
   if (material == &m) return;
   material = &m;
+  const float blur = sampled ? m.blurSize() : 0.0f;
+  glUniform2f(u.blurStep, sampled ? blur / static_cast<float>(std::max(sampled->width(), 1)) : 0.0f,
+              sampled ? blur / static_cast<float>(std::max(sampled->height(), 1)) : 0.0f);
   glUniform4f(u.color, m.color.r, m.color.g, m.color.b, m.color.a);
   glUniform1i(u.lit, m.lit() ? 1 : 0);
   glUniform1i(u.fog, lighting.fog && m.receiveFog ? static_cast<int>(lighting.fogMode) : 0);
@@ -555,7 +559,7 @@ GlRenderer::GlRenderer() : s(std::make_unique<State>()) {
   auto loc = [&](const char* n) { return glGetUniformLocation(s->surface, n); };
   s->u = {loc("uViewProj"),   loc("uModel"),   loc("uNormalMat"), loc("uTexST"),    loc("uColor"),
           loc("uLit"),        loc("uFog"),     loc("uFogParams"), loc("uFogColor"), loc("uLightDir"),
-          loc("uLightColor"), loc("uAmbient"), loc("uCamPos"),    loc("uTex")};
+          loc("uLightColor"), loc("uAmbient"), loc("uCamPos"),    loc("uTex"),      loc("uBlurStep")};
   auto sloc = [&](const char* n) { return glGetUniformLocation(s->sky, n); };
   s->su = {sloc("uInvViewProj"), sloc("uCamPos"), sloc("uTop"),
            sloc("uHorizon"),     sloc("uBottom"), sloc("uExponent")};

@@ -3,6 +3,10 @@
 namespace hl::gl {
 
 // Meshes, particles and skid marks: texture × colour × vertex colour, optional Lambert lighting, fog.
+// A blur material (uBlurStep non-zero: the texture's texel size times the blur size) samples a 5x5 binomial
+// Gaussian in nine bilinear taps: each tap at ±1.2 texels lands between two texels so that the filter
+// weighs them 4:1, which with the 6:5:5 tap weights gives exactly 1 4 6 4 1 per axis. Nine fetches a pixel
+// keep it cheap on a software rasteriser.
 inline constexpr const char* kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -41,7 +45,17 @@ uniform vec3 uLightDir;    // the way the light travels
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCamPos;
+uniform vec2 uBlurStep;
 out vec4 oColor;
+vec4 Sample(vec2 uv) {
+  if (uBlurStep == vec2(0.0)) return texture(uTex, uv);
+  const float w[3] = float[3](5.0 / 16.0, 6.0 / 16.0, 5.0 / 16.0);
+  vec4 sum = vec4(0.0);
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i)
+      sum += w[i] * w[j] * texture(uTex, uv + vec2(float(i - 1), float(j - 1)) * 1.2 * uBlurStep);
+  return sum;
+}
 float FogKept(float d) {
   if (uFog == 1) {
     float range = uFogParams.y - uFogParams.x;
@@ -52,7 +66,7 @@ float FogKept(float d) {
   return clamp(exp(-k * k), 0.0, 1.0);
 }
 void main() {
-  vec4 c = texture(uTex, vUV) * uColor * vColor;
+  vec4 c = Sample(vUV) * uColor * vColor;
   if (uLit == 1) {
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float lambert = max(dot(n, -uLightDir), 0.0);

@@ -1,5 +1,6 @@
 #include "platform/render/Material.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hl {
@@ -59,6 +60,12 @@ std::shared_ptr<TextureBase> Material::GetTexture(std::string_view property) con
   if (property == "_MainTex") return mainTexture;
   const auto* t = Find(textures, property);
   return t ? *t : nullptr;
+}
+
+float Material::blurSize() const {
+  if (shader != Shader::Blur) return 0.0f;
+  const float size = GetFloat("_BlurSize", 1.0f);
+  return std::isfinite(size) ? std::clamp(size, 0.0f, 16.0f) : 1.0f;
 }
 
 TextureBase* Material::SampledTexture() const {

@@ -2,7 +2,9 @@
 // How a surface looks: a colour, a main texture, lit (Lambert + ambient) or unlit, opaque or alpha-blended.
 // Named properties reach the same values ("_Color", "_MainTex") and hold extra ones a scene sets by name
 // (the blur target "_RenTex"). A sky material (Shader::Skybox) is a vertical gradient from "_TopColor"
-// through "_HorizonColor" to "_BottomColor", sharpened by "_Exponent".
+// through "_HorizonColor" to "_BottomColor", sharpened by "_Exponent". A blur material (Shader::Blur) is
+// unlit and shows its texture softened by a 5x5 Gaussian; "_BlurSize" spreads the kernel (1 is the plain 5x5,
+// 2 reaches twice as far at the same cost).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,7 +18,7 @@ namespace hl {
 
 class Material {
  public:
-  enum class Shader { Lit = 0, Unlit = 1, Skybox = 2 };
+  enum class Shader { Lit = 0, Unlit = 1, Skybox = 2, Blur = 3 };
 
   Material() = default;
   explicit Material(Color c, Shader s = Shader::Lit) : color(c), shader(s) {}
@@ -33,6 +35,8 @@ class Material {
   int renderQueue = 0;  // draws earlier within its pass when lower
 
   bool lit() const { return shader == Shader::Lit; }
+  // Texels between the blur's taps: "_BlurSize" (default 1) for a blur material, 0 for every other kind.
+  float blurSize() const;
 
   void SetColor(std::string_view property, const Color& c);
   Color GetColor(std::string_view property) const;  // black when not set

@@ -1,0 +1,31 @@
+#pragma once
+// Registers the track prefabs with the asset system: "environment/Arcade" from data/tracks/arcade.json and
+// every race layout of data/tracks/layouts/ under the key it names ("race/Classic/3" lives in
+// Classic_3.json). Files are read and checked at registration, so a broken one is reported at start-up; its
+// key is still registered, with a builder that reports the problem again and makes nothing, so a race that
+// asks for it fails loudly with the reason rather than with an unknown key.
+#include <string>
+#include <vector>
+
+#include "race/Sky.h"
+
+namespace hl {
+
+class TrackPrefabs {
+ public:
+  static constexpr const char* kEnvironmentKey = "environment/Arcade";
+
+  // `tracksDir` holds arcade.json and layouts/. Returns how many prefabs were registered in working order.
+  static int RegisterAll(const std::string& tracksDir);
+  // The authored data folder's tracks.
+  static int RegisterAll();
+
+  // Everything that was refused by the last RegisterAll, one diagnostic each.
+  static const std::vector<std::string>& Problems();
+  // Every key the last RegisterAll registered (working or not), environment first.
+  static const std::vector<std::string>& Keys();
+  // The sky of a registered race layout (its environment's for Arcade layouts); "Day" when unknown.
+  static Sky SkyFor(const std::string& raceKey);
+};
+
+}  // namespace hl
