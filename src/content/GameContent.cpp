@@ -5,20 +5,21 @@
 #include "content/cars/CarModels.h"
 #include "content/cars/RaceCarParts.h"
 #include "content/cars/WheelSetModels.h"
+#include "content/tracks/TrackPrefabs.h"
 
 namespace hl {
 
 void RegisterGameContent(const GameData& data) {
   GameLayers::RegisterLayerNames();
   if (data.cars.IsLoaded()) {
-    // The car prefabs are the race's cars: the race is the scene that loads them by reference.
     const GlobalManager* global = &data.globalManager;
     CarModels::Register(data.cars, [global](GameObject& root, const CarModelEntry& entry) {
-      AddRaceCarParts(root, entry, global);
+      AddRaceCarOrOpponentParts(root, entry, global);
     });
     RegisterOpponentCars(data.cars);
     WheelSetModels::Register(data.cars.Inventory());
   }
+  TrackPrefabs::RegisterAll();
 }
 
 }  // namespace hl

@@ -9,6 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "progress/CarCatalog.h"
+#include "race/GameManager.h"
 #include "race/PathController.h"
 #include "race/WrongTurnAlert.h"
 #include "vehicles/CarController_QV.h"
@@ -128,6 +129,15 @@ void AddOpponentParts(GameObject& root, const CarModelEntry& entry) {
       spin.VehicleController = car;
     });
   }
+}
+
+void AddRaceCarOrOpponentParts(GameObject& root, const CarModelEntry& entry,
+                               const GlobalManager* globalManager) {
+  const GameManager* race = GameManager::Instance;
+  if (race && race->PlayerCar)
+    AddOpponentParts(root, entry);
+  else
+    AddRaceCarParts(root, entry, globalManager);
 }
 
 std::string OpponentKey(int index) { return "opponent/" + std::to_string(index); }

@@ -4,9 +4,10 @@
 // the player's layer. Given to CarModels::Register as its hook, it runs inside the model's builder, so
 // every field is set before anything on the car wakes up.
 //
-// Opponents drive the same models with the opponent's controller instead: "opponent/<i>" is car model i as a
-// race layout's opponent, so a layout names "opponent/<i>" in its Opponents list. The two roles cannot
-// share one key: an opponent built as a player's car would claim the race's player slot when it wakes.
+// Opponents drive the same models with the opponent's controller instead. Race layouts name an opponent by
+// the car model it drives ("car/<i>", the garage's reference), and the race asks for the player's car first
+// and for its opponents only once the player's car is in place; so the "car/<i>" hook builds a player's car
+// while the race has none yet and an opponent after that. "opponent/<i>" names the opponent role outright.
 #include <string>
 
 namespace hl {
@@ -18,6 +19,9 @@ struct CarModelEntry;
 
 void AddRaceCarParts(GameObject& root, const CarModelEntry& entry, const GlobalManager* globalManager);
 void AddOpponentParts(GameObject& root, const CarModelEntry& entry);
+// The hook for "car/<i>": the player's car or an opponent, as above.
+void AddRaceCarOrOpponentParts(GameObject& root, const CarModelEntry& entry,
+                               const GlobalManager* globalManager);
 
 // "opponent/<index>".
 std::string OpponentKey(int index);
