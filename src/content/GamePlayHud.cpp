@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progress/GlobalManager.h"
 #include "race/GameManager.h"
 #include "race/PositionManager.h"
 #include "race_screens/CompleteUI.h"
@@ -143,7 +144,7 @@ Canvas* HiddenScreen(const std::string& name, int order) {
   return canvas;
 }
 
-void BuildScreens(GamePlayHud& out) {
+void BuildScreens(GamePlayHud& out, GlobalManager& global) {
   Canvas* complete = HiddenScreen("CompleteUI", kCompleteOrder);
   MakeImage("Backdrop", T(complete), {kCenter, {0, 0}, {1280, 720}}, {0, 0, 0, 0.7f});
   MakeText("Title", T(complete), {kTop, {0, -60}, {800, 90}}, "LEVEL COMPLETE", 64, TextAnchor::MiddleCenter);
@@ -164,16 +165,44 @@ void BuildScreens(GamePlayHud& out) {
   out.pause = pause->gameObject()->AddComponent<PauseUI>();
 
   Canvas* notification = MakeScreenCanvas("NotificationUI", kNotificationOrder);
-  Image* box = MakeImage("Box", T(notification), {kTop, {0, -200}, {640, 90}}, kPanel);
-  MakeText("Message", T(box), {kCenter, {0, 0}, {620, 80}}, "", 36, TextAnchor::MiddleCenter);
-  box->gameObject()->SetActive(false);
   out.notification = notification->gameObject()->AddComponent<NotificationUI>();
+  Image* box = MakeImage("SmallNotification", T(notification), {kTop, {0, -200}, {640, 90}}, kPanel);
+  out.notification->SmallNotification = T(box);
+  out.notification->SmallNotificationBg = box;
+  out.notification->SmallNotificationText =
+      MakeText("Message", T(box), {kCenter, {0, 0}, {620, 80}}, "", 36, TextAnchor::MiddleCenter);
+  box->transform().SetLocalScale({0.0f, 0.0f, 1.0f});  // grows in when a message comes
+  Image* large = MakeImage("LargeNotification", T(notification), {kCenter, {0, 0}, {900, 240}}, kPanel);
+  out.notification->LargeNotification = T(large);
+  out.notification->LargeNotificationText =
+      MakeText("Message", T(large), {kCenter, {0, 0}, {860, 200}}, "", 48, TextAnchor::MiddleCenter);
+  large->gameObject()->SetActive(false);
 
   // Shown from the first frame: the scene starts behind it and the race controller lifts it.
   Canvas* loading = MakeScreenCanvas("Loading", kLoadingOrder);
   MakeImage("Backdrop", T(loading), {kCenter, {0, 0}, {1280, 720}}, {0.02f, 0.03f, 0.06f, 1.0f});
-  MakeText("Label", T(loading), {kBottom, {0, 60}, {600, 60}}, "LOADING", 40, TextAnchor::MiddleCenter);
-  out.loading = loading->gameObject()->AddComponent<Loading>();
+  MakeText("Label", T(loading), {kCenter, {0, 40}, {600, 70}}, "LOADING", 52, TextAnchor::MiddleCenter);
+  Loading& screen = *loading->gameObject()->AddComponent<Loading>();
+  out.loading = &screen;
+  screen.canvas = loading;
+  screen.Glbl = &global;
+  Image* track = MakeImage("Bar", T(loading), {kBottom, {0, 110}, {700, 18}}, {1, 1, 1, 0.15f});
+  Image* fill = MakeImage("Filler", T(track), {kLeft, {0, 0}, {700, 18}}, {0.3f, 0.8f, 1.0f, 1.0f});
+  screen.FillerScaler = T(fill);
+  screen.TipsVal =
+      MakeText("Tip", T(loading), {kBottom, {0, 40}, {1000, 50}}, "", 26, TextAnchor::MiddleCenter);
+  screen.Tips = {"Drift through the drift zones to fill your nitro.", "Tap NOS twice for a double burn.",
+                 "Hit the ramps fast: a stunt only counts above the ramp's speed.",
+                 "Wrong way? Turn around before the track puts you back.",
+                 "Check points add time to the clock."};
+  screen.VersionVal =
+      MakeText("Version", T(loading), {kBottomRight, {-16, 8}, {200, 30}}, "", 18, TextAnchor::MiddleRight);
+  GameObject* info = MakePanel("LevelInfo", T(loading), {kTop, {0, -120}, {700, 140}});
+  screen.LevelInfoParent = info;
+  screen.raceTypeVal =
+      MakeText("RaceType", T(info), {kTop, {0, 0}, {700, 70}}, "", 44, TextAnchor::MiddleCenter);
+  screen.levelNoVal =
+      MakeText("LevelNo", T(info), {kBottom, {0, 0}, {700, 60}}, "", 32, TextAnchor::MiddleCenter);
 }
 
 // Held controls: pressed while any finger is on them.
@@ -188,7 +217,7 @@ void Hold(Button* button, const Ref<GameManager>& gm, void (GameManager::*action
 
 }  // namespace
 
-GamePlayHud BuildGamePlayHud(PositionManager& standings) {
+GamePlayHud BuildGamePlayHud(PositionManager& standings, GlobalManager& global) {
   GamePlayHud out;
   out.hudCanvas = MakeScreenCanvas("GameplayUI", kHudOrder);
   Transform* hud = T(out.hudCanvas);
@@ -203,12 +232,13 @@ GamePlayHud BuildGamePlayHud(PositionManager& standings) {
   BuildControls(hud, out);
   BuildSpeedometer(hud, out);
   BuildSkip(out);
-  BuildScreens(out);
+  BuildScreens(out, global);
   return out;
 }
 
 void WireHud(const GamePlayHud& hud, GameManager& gm) {
   hud.gameplay->GM = &gm;
+  hud.complete->GM = &gm;
   Ref<GameManager> ref(&gm);
   Hold(hud.left, ref, &GameManager::ToggleLeft);
   Hold(hud.right, ref, &GameManager::ToggleRight);

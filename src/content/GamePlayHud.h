@@ -12,6 +12,7 @@ class CompleteUI;
 class GameManager;
 class GameObject;
 class GameplayUI;
+class GlobalManager;
 class Loading;
 class NotificationUI;
 class PauseUI;
@@ -39,7 +40,7 @@ struct GamePlayHud {
 };
 
 // Lays out every canvas; the standings' texts go to `standings`.
-GamePlayHud BuildGamePlayHud(PositionManager& standings);
+GamePlayHud BuildGamePlayHud(PositionManager& standings, GlobalManager& global);
 // Points the HUD at the race controller and the held controls at its forwarding operations.
 void WireHud(const GamePlayHud& hud, GameManager& gm);
 

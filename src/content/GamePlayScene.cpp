@@ -3,6 +3,8 @@
 #include "cameras/CarCameraScript.h"
 #include "content/GameData.h"
 #include "content/GamePlayHud.h"
+#include "content/audio/SoundBank.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -10,6 +12,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkidMarks.h"
+#include "progress/GlobalManager.h"
 #include "progress/InventoryQV.h"
 #include "race/GameManager.h"
 #include "race/PositionManager.h"
@@ -115,7 +118,23 @@ void BuildEffects(World& w) {
   w.winParticle->SetActive(false);
 }
 
-void BuildWorld(World& w) {
+void BuildAudio(World& w, const GlobalManager& global) {
+  GameObject* object = GameObject::Create("AudioManager_GP");
+  w.audio = object->AddComponent<AudioManager_GP>();
+  w.audio->Glbl = &global;
+  w.audio->SFXSource = object->AddComponent<AudioSource>();
+  w.audio->SFXSource->playOnAwake = false;
+  w.audio->MusicSource = object->AddComponent<AudioSource>();
+  w.audio->MusicSource->playOnAwake = false;
+  w.audio->MusicSource->SetLoop(true);
+  const SoundBank& bank = SoundBank::Shared();
+  w.audio->CoinPickupClip = bank.Get(sound::kCoinPickup);
+  w.audio->FinishClip = bank.Get(sound::kFinishLine);
+  w.audio->CheckpointClip = bank.Get(sound::kCheckPoint);
+  w.audio->MenuMusicClip = bank.Get(sound::kMenuMusic);
+}
+
+void BuildWorld(World& w, const GlobalManager& global) {
   BuildCameraRig(w);
 
   GameObject* sun = GameObject::Create("Directional Light");
@@ -125,7 +144,7 @@ void BuildWorld(World& w) {
   w.sun->color = {1.0f, 0.96f, 0.88f, 1.0f};
 
   w.standings = GameObject::Create("PositionManager")->AddComponent<PositionManager>();
-  w.audio = GameObject::Create("AudioManager_GP")->AddComponent<AudioManager_GP>();
+  BuildAudio(w, global);
   w.skidMarks = GameObject::Create("Skidmarks")->AddComponent<SkidMarks>();
   w.batcher = GameObject::Create("RuntimeBatcher")->AddComponent<RuntimeBatcher>();
   w.reflectionProbe = &GameObject::Create("Reflection Probe")->transform();
@@ -174,6 +193,7 @@ void SetSceneReferences(GameManager& gm, const World& w, const GamePlayHud& hud)
 }
 
 void SetDataReferences(GameManager& gm, GameData& data) {
+  gm.globalManager = &data.globalManager;
   gm.Cars = data.cars.CarReferences();
   gm.inventory = &data.cars.Inventory();
 }
@@ -188,8 +208,8 @@ void BuildGamePlayScene(Scene& scene, GameData* data) {
     return;
   }
   World world;
-  BuildWorld(world);
-  GamePlayHud hud = BuildGamePlayHud(*world.standings);
+  BuildWorld(world, data->globalManager);
+  GamePlayHud hud = BuildGamePlayHud(*world.standings, data->globalManager);
 
   GameObject* controller = GameObject::Create("GameManager");
   auto* gm = controller->AddComponent<GameManager>();

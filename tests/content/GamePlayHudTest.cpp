@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progress/GlobalManager.h"
 #include "race/PositionManager.h"
 #include "race_screens/CompleteUI.h"
 #include "race_screens/GameplayUI.h"
@@ -36,12 +37,13 @@ class GamePlayHudLayout : public ::testing::TestWithParam<ScreenSize> {
  protected:
   void TearDown() override { Screen::Reset(); }
   Engine engine;
+  GlobalManager global;
 };
 
 TEST_P(GamePlayHudLayout, ControlsAreOnScreenThumbSizedAndApart) {
   Screen::SetSize(GetParam().width, GetParam().height);
   PositionManager* standings = GameObject::Create("PositionManager")->AddComponent<PositionManager>();
-  GamePlayHud hud = BuildGamePlayHud(*standings);
+  GamePlayHud hud = BuildGamePlayHud(*standings, global);
   engine.Frame(1.0f / 60.0f);
 
   std::vector<Button*> controls = {hud.left,
@@ -76,7 +78,7 @@ TEST_P(GamePlayHudLayout, ControlsAreOnScreenThumbSizedAndApart) {
 TEST_P(GamePlayHudLayout, OnlyTheLoadingScreenCoversTheRaceAtStart) {
   Screen::SetSize(GetParam().width, GetParam().height);
   PositionManager* standings = GameObject::Create("PositionManager")->AddComponent<PositionManager>();
-  GamePlayHud hud = BuildGamePlayHud(*standings);
+  GamePlayHud hud = BuildGamePlayHud(*standings, global);
   engine.Frame(1.0f / 60.0f);
   auto canvasOf = [](Component* c) { return c->gameObject()->GetComponent<Canvas>(); };
   EXPECT_TRUE(canvasOf(hud.loading)->IsVisible());
