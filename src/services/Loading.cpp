@@ -10,6 +10,7 @@
 #include "platform/ui/AnimationClip.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "progress/GlobalManager.h"
 #include "progress/Mode_SO.h"
@@ -62,6 +63,8 @@ void Loading::CloseLoading() {
   if (!isClosing) {
     isClosing = true;
     if (_animation) {
+      // The race may already be running under the fading screen: let touches through to its controls.
+      SetBlocksTouches(false);
       _animation->SetEnabled(true);
       _animation->Play(OutAnim);
       onAnimationComplete.Add(this, &Loading::CloseLoading);
@@ -86,6 +89,7 @@ void Loading::SetVersionText() {
 void Loading::Show() {
   if (canvas) canvas->SetEnabled(true);
   isClosing = false;
+  SetBlocksTouches(true);
   ShowTip();
   SetVersionText();
 }
@@ -108,6 +112,10 @@ void Loading::ShowRaceInfo() {
   if (raceTypeVal) raceTypeVal->text = std::string(NameOf(Glbl->CurrentMode->Type));
   if (levelNoVal) levelNoVal->text = std::to_string(Glbl->CurrentLevel);
   if (LevelInfoParent) LevelInfoParent->SetActive(true);
+}
+
+void Loading::SetBlocksTouches(bool block) {
+  if (auto* group = GetComponent<CanvasGroup>()) group->blocksRaycasts = block;
 }
 
 void Loading::SetFill(float x) {

@@ -65,6 +65,7 @@ class Loading : public Component {
   void ShowTip();
   void ShowRaceInfo();
   void SetFill(float x);
+  void SetBlocksTouches(bool block);  // through a CanvasGroup on the screen's object, when it has one
   Routine LoadSequence(GameScenes scene, float delay);
 
   std::shared_ptr<SceneLoadOperation> load;
