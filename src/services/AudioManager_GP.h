@@ -11,6 +11,10 @@ class AudioManager_GP : public Component {
   void PlayFinishSound();
   void PlayCheckpointSound();
   void PlayMainMenuMusic();  // after the race has been won or lost
+  // The car's one-shots (its effects hub calls them).
+  void PlayStartSkidSound();
+  void PlayNOSStart(float pitch);
+  void PlayNOSEnd();
 };
 
 }  // namespace hl

@@ -148,6 +148,9 @@ void AudioManager_GP::PlayCoinPickup() {}
 void AudioManager_GP::PlayFinishSound() {}
 void AudioManager_GP::PlayCheckpointSound() {}
 void AudioManager_GP::PlayMainMenuMusic() {}
+void AudioManager_GP::PlayStartSkidSound() {}
+void AudioManager_GP::PlayNOSStart(float) {}
+void AudioManager_GP::PlayNOSEnd() {}
 }  // namespace hl
 #endif
 
