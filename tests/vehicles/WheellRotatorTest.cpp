@@ -108,8 +108,8 @@ TEST_F(WheellRotatorTest, LowQualityAndACarAtRestLayNoMarks) {
     QualitySetting quality;
     float driveFor;
   };
-  for (const Case& k : {Case{"low quality", QualitySetting::Low, 1.5f},
-                        Case{"at rest", QualitySetting::High, 0.0f}}) {
+  for (const Case& k :
+       {Case{"low quality", QualitySetting::Low, 1.5f}, Case{"at rest", QualitySetting::High, 0.0f}}) {
     SCOPED_TRACE(k.name);
     Build(k.quality);
     EXPECT_EQ(rotator->AllowSkidMarks, k.quality != QualitySetting::Low);
