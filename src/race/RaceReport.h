@@ -24,6 +24,8 @@ struct RaceReport {
   int totalStunts = 0;
   float nitrousCollected = 0.0f;
   int checkPointsAchieved = 0;
+  std::string missionType = "None";  // the level's SecondaryMissionType by name
+  float missionTarget = 0.0f;
   float secondaryMissionCurrent = 0.0f;
   bool secondaryMissionComplete = false;
   long long frames = 0;  // frames from the scene's start to the end of the race
@@ -31,6 +33,9 @@ struct RaceReport {
 
 // "won", "lost", "unfinished".
 const char* NameOf(RaceOutcome outcome);
+// The report's "race" object: "mode", "level", "outcome", "won", "place", "cars", "time", "frames",
+// "stats" {"airTime", "drift", "stunts", "nitroCollected", "checkPoints"} and
+// "mission" {"type", "target", "current", "complete"}.
 Json ToJson(const RaceReport& report);
 
 // The races of this run, in the order they ended. Lives for the whole run, like the data assets.
