@@ -4,6 +4,8 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 GL_TESTS   := Gl*:Window*
+# Whole races of every level: minutes under the sanitizers, so they run in the optimised build only.
+SLOW_TESTS := EveryLevel*
 
 .PHONY: run test asan-test bench bootstrap build clean
 
@@ -26,7 +28,7 @@ asan-test: bootstrap
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DHOVERLINE_SANITIZE=ON -DHOVERLINE_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target hl_tests
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  $(ASAN_BUILD)/hl_tests --gtest_brief=1 --gtest_filter='-$(GL_TESTS)'
+	  $(ASAN_BUILD)/hl_tests --gtest_brief=1 --gtest_filter='-$(GL_TESTS):$(SLOW_TESTS)'
 	@# Mesa's GL driver leaks a few bytes from modules it has already unloaded; its tests run without the
 	@# leak check, everything else in them still checked.
 	ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

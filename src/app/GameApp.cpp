@@ -6,7 +6,10 @@
 #include "app/FramePacer.h"
 #include "app/SoundOutput.h"
 #include "content/GameData.h"
+#include "content/GameContent.h"
 #include "content/GameScenes.h"
+#include "content/ServiceObjects.h"
+#include "content/RaceRun.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/clock/Clock.h"
@@ -127,7 +130,16 @@ bool GameApp::Boot() {
   interfaceAtlas = RegisterGameSprites();
   FontAtlas::Get();
 
+  RegisterGameContent(*data);
   RegisterGameScenes();
+  if (!options.race.empty()) {
+    BuildServiceObjects();  // straight into a race: the services the splash would have made
+    if (!StartRaceRun(*data, options.race, options.autopilot, error)) {
+      Debug::LogError(error);
+      return false;
+    }
+    return true;
+  }
   SceneManager::LoadScene(static_cast<int>(GameScenes::Splash));
   return true;
 }
@@ -159,7 +171,17 @@ void GameApp::BuildSystems() {
 int GameApp::RunHeadless() {
   Application::ResetQuitForTests();
   const long long limit = options.frames;
+  long long raceEndedAt = -1;
   while (limit < 0 || run.frames < limit) {
+    // A --race run ends a few seconds after its result, once the result sequence has played.
+    if (!options.race.empty()) {
+      if (raceEndedAt < 0 && RaceRunFinished()) raceEndedAt = run.frames;
+      if (raceEndedAt >= 0 && run.frames - raceEndedAt >= kAfterRaceFrames) break;
+      if (limit < 0 && run.frames >= kRaceFrameCap) {
+        Debug::LogError("the race did not end within ", kRaceFrameCap, " frames");
+        break;
+      }
+    }
     engine->Frame(kHeadlessFrameTime);
     ++run.frames;
     if (Application::QuitRequested()) break;
@@ -249,7 +271,13 @@ void GameApp::Finish() {
   if (engine) run.scenes = SceneManager::EnteredScenes();
   GameData empty;
   const GameData& source = data ? *data : empty;
-  WriteRunReport(options.report, BuildRunReport(run, source));
+  Json report = BuildRunReport(run, source);
+  if (!options.race.empty() && data) {
+    Json race = RaceRunReportJson(*data);
+    report["race"] = race["race"];
+    report["modes"] = race["modes"];
+  }
+  WriteRunReport(options.report, report);
 }
 
 }  // namespace hl

@@ -33,6 +33,10 @@ class GameApp {
   int Run();
 
   static constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+  // After a --race result: long enough for the result sequence to credit the rewards.
+  static constexpr long long kAfterRaceFrames = 60 * 4;
+  // A --race run with no --frames stops here if the race never ends (ten minutes of play).
+  static constexpr long long kRaceFrameCap = 60LL * 60 * 10;
   static constexpr int kWindowWidth = 1280;
   static constexpr int kWindowHeight = 720;
   // A run that wanted a window but had to go headless stops by itself after this many frames.

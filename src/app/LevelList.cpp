@@ -1,21 +1,13 @@
 #include "app/LevelList.h"
 
-#include <charconv>
 #include <cstdio>
 
+#include "content/RaceRun.h"
 #include "progress/ModeCatalog.h"
 
 namespace hl {
 
-std::vector<std::string> PlayableLevels(const ModeCatalog& modes) {
-  std::vector<std::string> out;
-  for (const auto& mode : modes.Modes()) {
-    if (!mode) continue;
-    for (int level = 1; level <= mode->TotalLevels; ++level)
-      out.push_back(std::string(mode->Name()) + ":" + std::to_string(level));
-  }
-  return out;
-}
+std::vector<std::string> PlayableLevels(const ModeCatalog& modes) { return ListPlayableLevels(modes); }
 
 int PrintLevelList() {
   ModeCatalog modes;
@@ -32,17 +24,15 @@ std::string CheckRaceOption(const std::string& race) {
   ModeCatalog modes;
   std::string error;
   if (!modes.LoadDefault(&error)) return error;
+  // The full check (a known mode, a level with a registered layout) runs again in the game; here the list
+  // of playable levels answers it before any engine exists.
+  for (const std::string& level : ListPlayableLevels(modes))
+    if (level == race) return {};
   std::size_t colon = race.find(':');
-  std::string modeName = race.substr(0, colon);
-  std::string levelText = race.substr(colon + 1);
-  const Mode_SO* mode = modes.Find(modeName);
-  if (!mode) return "--race: no mode called '" + modeName + "'";
-  int level = 0;
-  auto [end, ec] = std::from_chars(levelText.data(), levelText.data() + levelText.size(), level);
-  if (ec != std::errc() || end != levelText.data() + levelText.size() || level < 1 || level > mode->TotalLevels)
-    return "--race: " + modeName + " has levels 1 to " + std::to_string(mode->TotalLevels) + ", not '" +
-           levelText + "'";
-  return "--race: the race scene is not built yet";
+  const Mode_SO* mode = modes.Find(race.substr(0, colon));
+  if (!mode) return "--race: no mode called '" + race.substr(0, colon) + "'";
+  return "--race: " + std::string(mode->Name()) + " has no playable level '" + race.substr(colon + 1) + "' (1 to " +
+         std::to_string(mode->TotalLevels) + ")";
 }
 
 }  // namespace hl

@@ -339,4 +339,9 @@ void GameManager::UnloadPreviousWheel() {
   Wheel = nullptr;
 }
 
+// The race time of the report: it runs while play runs, so the start sequence and the result do not count.
+void GameManager::Update() {
+  if (!IsGamePlayHalted) racingTime += Time::deltaTime();
+}
+
 }  // namespace hl

@@ -187,6 +187,7 @@ class GameManager : public Component {
   // 4 s of scaled time after a loss, then the failure screen.
   Routine FailScreenDelay();
 
+  void Update() override;
   void OnEnable() override;  // the race set-up starts here
   void OnDisable() override;
   void OnDestroy() override;
@@ -208,6 +209,7 @@ class GameManager : public Component {
   bool IsArcade() const;
   bool reportRecorded = false;
   long long setupStartFrame = 0;
+  float racingTime = 0.0f;  // scaled seconds while the race ran, for the report
 };
 
 }  // namespace hl

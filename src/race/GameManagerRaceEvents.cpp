@@ -79,7 +79,8 @@ void GameManager::RecordReport(RaceOutcome outcome) {
     report.place = positionmanager->PlayerPosition;
     report.cars = static_cast<int>(positionmanager->cars.size());
   }
-  report.raceTime = Timer;
+  report.raceTime = racingTime;
+  report.clock = Timer;
   report.totalAirTime = TotalAirTime;
   report.totalDrift = TotalDrift;
   report.totalStunts = TotalStunts;

@@ -41,6 +41,7 @@ Json ToJson(const RaceReport& report) {
   race["place"] = report.place;
   race["cars"] = report.cars;
   race["time"] = report.raceTime;
+  race["clock"] = report.clock;
   race["frames"] = report.frames;
   race["stats"] = std::move(stats);
   race["mission"] = std::move(mission);

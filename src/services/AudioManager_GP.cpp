@@ -7,15 +7,26 @@
 
 namespace hl {
 
-void AudioManager_GP::PlayEffect(const AudioClipPtr& clip) {
-  if (!SFXSource || !clip) return;
+namespace {
+constexpr float kStartSkidPitch = 1.5f;
+}  // namespace
+
+void AudioManager_GP::PlayOn(AudioSource* source, const AudioClipPtr& clip, float pitch) {
+  if (!source || !clip) return;
   if (Glbl && !Glbl->isSoundOn()) return;
-  SFXSource->PlayOneShot(clip);
+  source->SetPitch(pitch);
+  source->PlayOneShot(clip);
 }
+
+void AudioManager_GP::PlayEffect(const AudioClipPtr& clip) { PlayOn(SFXSource, clip, 1.0f); }
 
 void AudioManager_GP::PlayCoinPickup() { PlayEffect(CoinPickupClip); }
 void AudioManager_GP::PlayFinishSound() { PlayEffect(FinishClip); }
 void AudioManager_GP::PlayCheckpointSound() { PlayEffect(CheckpointClip); }
+
+void AudioManager_GP::PlayStartSkidSound() { PlayOn(SFXSource, StartSkidSound, kStartSkidPitch); }
+void AudioManager_GP::PlayNOSStart(float pitch) { PlayOn(NitroSFX, NosStartSound, pitch); }
+void AudioManager_GP::PlayNOSEnd() { PlayOn(NitroSFX, NOSEndSound, 1.0f); }
 
 void AudioManager_GP::PlayMainMenuMusic() {
   if (!MusicSource || !MenuMusicClip) return;

@@ -20,14 +20,25 @@ class AudioManager_GP : public Component {
   AudioClipPtr FinishClip;
   AudioClipPtr CheckpointClip;
   AudioClipPtr MenuMusicClip;
+  // The car's: the start and landing skid on the effects source, the nitro's on a source of its own, whose
+  // pitch the double burn raises.
+  AudioSource* NitroSFX = nullptr;
+  AudioClipPtr StartSkidSound;
+  AudioClipPtr NosStartSound;
+  AudioClipPtr NOSEndSound;
 
   void PlayCoinPickup();
   void PlayFinishSound();
   void PlayCheckpointSound();
   void PlayMainMenuMusic();  // after the race has been won or lost
+  // The car's one-shots (its effects hub calls them).
+  void PlayStartSkidSound();
+  void PlayNOSStart(float pitch);
+  void PlayNOSEnd();
 
  private:
   void PlayEffect(const AudioClipPtr& clip);
+  void PlayOn(AudioSource* source, const AudioClipPtr& clip, float pitch);
 };
 
 }  // namespace hl

@@ -76,6 +76,29 @@ TEST(HeadlessRun, KeepsAnExistingProfileAndRecoversADamagedOne) {
   EXPECT_EQ(classic["isModeUnlocked"], false);
 }
 
+TEST(HeadlessRun, ARaceWithTheAutopilotIsPlayedToItsResultTwiceAlike) {
+  nlohmann::json races[2];
+  for (auto& race : races) {
+    testing::TempDataFolder folder;
+    ProcessResult r = RunGame("--headless --data-dir " + folder.path() +
+                              " --race Arcade:1 --autopilot --seed 3 --report " + folder.File("report.json"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    nlohmann::json report = ReadJson(folder.File("report.json"));
+    race = report["race"];
+    ASSERT_TRUE(race.is_object()) << report.dump();
+    EXPECT_EQ(race["mode"], "Arcade");
+    EXPECT_EQ(race["level"], 1);
+    EXPECT_EQ(race["won"], true) << race.dump();
+    EXPECT_GT(race["time"].get<double>(), 0.0);
+    for (const char* key : {"place", "cars", "stats", "mission"}) EXPECT_TRUE(race.contains(key)) << key;
+    // The newest level was won: the next one opens, and the result screen credited the reward.
+    EXPECT_EQ(report["modes"]["Arcade"]["LevelsUnlocked"], 2);
+    EXPECT_GT(report["profile"]["TotalSilver"].get<int>(), 100);
+    EXPECT_EQ(report["scenes"], nlohmann::json::array({"GamePlay"}));
+  }
+  EXPECT_EQ(races[0], races[1]);
+}
+
 TEST(HeadlessRun, BadOptionsPrintOneLineAndTheUsageAndExitTwo) {
   for (const char* args : {"--frobnicate", "--frames", "--frames ten", "--race Arcade:99", "--race Nowhere:1"}) {
     ProcessResult r = RunGame(args);

@@ -100,12 +100,12 @@ std::vector<std::string> AuthoredLevels() {
 const std::map<std::string, std::string>& KnownUnfinished() {
   static const std::map<std::string, std::string> levels = [] {
     std::map<std::string, std::string> m;
-    for (const char* mode : {"Classic", "MegaRamp", "ImpossibleTracks"})
-      for (int level = 1; level <= 5; ++level)
-        m[std::string(mode) + ":" + std::to_string(level)] =
-            "the layout's first node lies 16 m behind the spawn point (nodes from 6 m, spawn at 22 m), so "
-            "the "
-            "car turns back for it and drops off the floating track";
+    for (int level = 1; level <= 5; ++level)
+      m["MegaRamp:" + std::to_string(level)] =
+          "the autopilot does not yet take the mega ramps' gaps: it falls or the clock runs out";
+    for (int level = 1; level <= 5; ++level)
+      m["ImpossibleTracks:" + std::to_string(level)] =
+          "the autopilot does not yet hold the hover-only stretches (loops, wall rides): the clock runs out";
     for (const char* level : {"Arcade:4", "Arcade:6"})
       m[level] = "the opponents outrun the autopilot: it is eliminated as the last car";
     m["Arcade:5"] = "the race does not end within the frame cap; not diagnosed yet";
@@ -141,7 +141,8 @@ TEST_P(AutopilotFinishes, TheReportSaysTheRaceWasWon) {
   const auto known = KnownUnfinished().find(race);
   if (known != KnownUnfinished().end()) {
     ASSERT_FALSE(won) << race << " now finishes: take it off the known list";
-    GTEST_SKIP() << race << " not finished yet: " << known->second;
+    GTEST_SKIP() << race << " not finished yet: " << known->second << " (ended: " << ended
+                 << ", result: " << JsonToText(result, JsonStyle::Compact) << ")";
   }
   ASSERT_TRUE(ended) << race << ": no result after " << kRaceFrameCap << " frames";
   ASSERT_TRUE(result.is_object()) << race;
