@@ -181,6 +181,7 @@ TEST_F(LoadingTest, CloseWithAnAnimatorFinishesInTwoCallsAfterTheOutClip) {
   EXPECT_TRUE(screen->_animation->IsPlaying(Loading::kOutClip));
   EXPECT_TRUE(screen->canvas->enabled()) << "still shown while the out-clip plays";
   EXPECT_EQ(screen->onAnimationComplete.Count(), 1);
+  EXPECT_FALSE(group->blocksRaycasts) << "the race's controls answer while the screen fades";
   Frames(10);
   EXPECT_TRUE(screen->canvas->enabled());
   EXPECT_LT(group->alpha, 1.0f);
@@ -191,6 +192,7 @@ TEST_F(LoadingTest, CloseWithAnAnimatorFinishesInTwoCallsAfterTheOutClip) {
   EXPECT_FLOAT_EQ(group->alpha, 1.0f) << "ready to be shown at once again";
   // A stray end event with nobody waiting changes nothing.
   screen->Initialize();
+  EXPECT_TRUE(group->blocksRaycasts);
   screen->DeInitialize();
   EXPECT_TRUE(screen->canvas->enabled());
 }
