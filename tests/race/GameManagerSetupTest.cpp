@@ -20,7 +20,7 @@ TEST_F(RaceScene, SetUpLoadsEnvironmentLayoutCarAndOpponentsInOrderThenStartsThe
   EXPECT_EQ(built, (std::vector<std::string>{"environment", "layout after batching", "car", "opponent",
                                              "opponent"}));
   EXPECT_FALSE(loading->canvas->enabled());
-  EXPECT_TRUE(rig->started);
+  EXPECT_EQ(rig->car, &CarTransform()) << "the camera rig follows the player's car";
   EXPECT_EQ(gm->MyRace, hud->raceManager);
   EXPECT_EQ(gm->carLoadingOperationCount, 1) << "a car built without customizer races as built";
   EXPECT_EQ(speedometer->Car, Car());
