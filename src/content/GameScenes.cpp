@@ -1,5 +1,6 @@
 #include "content/GameScenes.h"
 
+#include "content/GamePlayScene.h"
 #include "content/ServiceObjects.h"
 #include "content/SplashBackdrop.h"
 #include "platform/scenes/SceneManager.h"
@@ -17,7 +18,8 @@ void BuildSplashScene(Scene&) {
 void RegisterGameScenes() {
   SceneManager::Register(static_cast<int>(GameScenes::Splash), "Splash", BuildSplashScene);
   SceneManager::Register(static_cast<int>(GameScenes::MainMenu), "MainMenu", {});
-  SceneManager::Register(static_cast<int>(GameScenes::GamePlay), "GamePlay", {});
+  SceneManager::Register(static_cast<int>(GameScenes::GamePlay), "GamePlay",
+                         [](Scene& scene) { BuildGamePlayScene(scene); });
 }
 
 }  // namespace hl

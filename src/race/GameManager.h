@@ -8,6 +8,7 @@
 // buttons reach the player's controls through its forwarding operations, and the pause screen raises
 // onDidPause for everything that has to silence itself while the game is paused.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/assets/AssetReference.h"
@@ -27,6 +28,7 @@ namespace hl {
 class Camera;
 class Canvas;
 class GameObject;
+class GlobalManager;
 class Light;
 class Material;
 class ParticleSystem;
@@ -52,6 +54,7 @@ class RuntimeBatcher;
 class Scoreboard_Campaign;
 class SpeedMeterSettings;
 class VehicleAVFX;
+class Mode_SO;
 
 class GameManager : public Component {
  public:
@@ -59,6 +62,7 @@ class GameManager : public Component {
   inline static GameManager* Instance = nullptr;
 
   // Screens and scene objects, set up with the scene.
+  GlobalManager* globalManager = nullptr;  // the run's profile holder: mode, level, switches, quality
   GameplayUI* Gameplay_obj = nullptr;
   CompleteUI* Complete_obj = nullptr;
   PauseUI* Pause_obj = nullptr;
@@ -183,6 +187,7 @@ class GameManager : public Component {
   // 4 s of scaled time after a loss, then the failure screen.
   Routine FailScreenDelay();
 
+  void Update() override;
   void OnEnable() override;  // the race set-up starts here
   void OnDisable() override;
   void OnDestroy() override;
@@ -193,6 +198,18 @@ class GameManager : public Component {
   void OnCarLoaded(const InstantiateHandle& handle);
   void OnWheelLoaded(const InstantiateHandle& handle);
   void ShowMissionValue(float value, bool wholeNumber);
+  bool LayoutIsPlayable(GameObject& layout) const;
+  void AssembleCar();
+  void PlaceCarInScene(GameObject& car);
+  void StopPlayerCarFeedback();
+  void RecordReport(RaceOutcome outcome);
+  void LogEvent(const std::string& name) const;
+  std::string LevelText() const;
+  Mode_SO* CurrentMode() const;
+  bool IsArcade() const;
+  bool reportRecorded = false;
+  long long setupStartFrame = 0;
+  float racingTime = 0.0f;  // scaled seconds while the race ran, for the report
 };
 
 }  // namespace hl

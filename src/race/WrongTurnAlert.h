@@ -28,6 +28,9 @@ class WrongTurnAlert : public Component {
 
   void Start() override;
   void Update() override;
+
+ private:
+  bool respawnPending = false;
 };
 
 }  // namespace hl

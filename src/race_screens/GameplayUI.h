@@ -32,6 +32,7 @@ class GameplayUI : public Component {
   Image* Nos_Filler = nullptr;
   Image* Nos_Filler2 = nullptr;
   Text* SecondaryMission_CurrentVal = nullptr;
+  Race ra;  // the level being raced, given by AllAssetsSpawned
 
   // Loading is done: logs the level start, sets up the mission panel, creates the start sequence.
   void AllAssetsSpawned(const Race& race);
@@ -40,6 +41,9 @@ class GameplayUI : public Component {
   void Skip_Start_Cinematics();
   // The first accelerator press of a manual-throttle race.
   void StartAccelerating();
+
+ private:
+  GameManager* Manager() const;
 };
 
 }  // namespace hl

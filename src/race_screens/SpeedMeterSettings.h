@@ -19,6 +19,8 @@ class SpeedMeterSettings : public Component {
 
   // Gear 1, and the car and its effects to read from. Called once the car has loaded.
   void Initialize();
+
+  int Gear = 0;  // 1 once initialized
 };
 
 }  // namespace hl

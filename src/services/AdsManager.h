@@ -13,6 +13,9 @@ class AdsManager : public Component {
   bool IsInterstitialLoaded();
   // 0 asks the display network first, 1 the video network.
   void ShowInterstitial(int type);
+
+  void Awake() override;
+  void OnDestroy() override;
 };
 
 }  // namespace hl

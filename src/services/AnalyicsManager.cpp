@@ -72,7 +72,8 @@ void AnalyicsManager::LogEventWithParam(const std::string& eve, const std::strin
   }
 }
 
-void AnalyicsManager::LogEventWithParam(const std::string& eve, const std::string& Par, const std::string& val) {
+void AnalyicsManager::LogEventWithParam(const std::string& eve, const std::string& Par,
+                                        const std::string& val) {
   try {
     AnalyticsSdk::LogEvent(eve, Par, val);
     Debug::Log(eve, Par, val);

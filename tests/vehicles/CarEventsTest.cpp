@@ -249,6 +249,7 @@ TEST_F(CarEventsTest, AFailedRaceIgnoresTheFinish) {
 }
 
 TEST_F(CarEventsTest, CheckPointsRainDriftZonesAndRevive) {
+  gm->MyRace->CheckPoints = {{nullptr, 5}};  // the layout's bonus for its one check point
   Collider& checkPoint = Trigger("CheckPoint");
   car.controller->OnTriggerEnter(checkPoint);
   EXPECT_EQ(gm->CheckPointsAchieved, 1);

@@ -1,0 +1,159 @@
+#include "content/RaceRun.h"
+
+#include <charconv>
+#include <memory>
+
+#include "content/GameContent.h"
+#include "content/GameData.h"
+#include "platform/assets/Assets.h"
+#include "platform/core/Engine.h"
+#include "platform/scenes/SceneManager.h"
+#include "progress/GameEnums.h"
+#include "progress/ModeCatalog.h"
+#include "race/RaceReport.h"
+#include "vehicles/PathAutopilot.h"
+
+namespace hl {
+
+namespace {
+
+struct RunState {
+  bool started = false;
+  RaceChoice choice;
+};
+RunState run;
+
+bool ParseLevel(const std::string& text, int& level) {
+  const char* end = text.data() + text.size();
+  auto [last, ec] = std::from_chars(text.data(), end, level);
+  return ec == std::errc() && last == end && !text.empty();
+}
+
+// A level is playable when the mode has its record and the layout it names can be built.
+bool IsPlayable(const Mode_SO& mode, int level) {
+  if (level < 1 || level > mode.TotalLevels || level > static_cast<int>(mode.Races.size())) return false;
+  const AssetReference& layout = mode.Races[static_cast<std::size_t>(level - 1)].race;
+  return layout.IsSet() && Assets::IsRegistered(layout.key);
+}
+
+Json ModesJson(const ModeCatalog& modes) {
+  Json out = Json::object();
+  for (const auto& mode : modes.Modes())
+    if (mode) out[std::string(mode->Name())] = ToJson(mode->_data);
+  return out;
+}
+
+}  // namespace
+
+bool ParseRaceChoice(const ModeCatalog& modes, const std::string& text, RaceChoice& choice,
+                     std::string& error) {
+  std::size_t colon = text.find(':');
+  if (colon == std::string::npos) {
+    error = "--race: expected MODE:LEVEL, got '" + text + "'";
+    return false;
+  }
+  std::string modeName = text.substr(0, colon);
+  std::string levelText = text.substr(colon + 1);
+  const Mode_SO* mode = modes.Find(modeName);
+  if (!mode) {
+    error = "--race: no mode called '" + modeName + "'";
+    return false;
+  }
+  int level = 0;
+  if (!ParseLevel(levelText, level) || level < 1 || level > mode->TotalLevels) {
+    error = "--race: " + modeName + " has levels 1 to " + std::to_string(mode->TotalLevels) + ", not '" +
+            levelText + "'";
+    return false;
+  }
+  if (!IsPlayable(*mode, level)) {
+    error = "--race: " + modeName + ":" + levelText + " has no race layout built";
+    return false;
+  }
+  choice.mode = modeName;
+  choice.level = level;
+  return true;
+}
+
+bool StartRaceRun(GameData& data, const std::string& text, bool autopilot, std::string& error) {
+  RaceChoice choice;
+  if (!ParseRaceChoice(data.modes, text, choice, error)) return false;
+  data.globalManager.CurrentMode = data.modes.Find(choice.mode);
+  data.globalManager.CurrentLevel = choice.level;
+  PathAutopilot::Enabled = autopilot;
+  RaceReportLog::Clear();
+  run.started = true;
+  run.choice = choice;
+  SceneManager::LoadScene(static_cast<int>(GameScenes::GamePlay));
+  return true;
+}
+
+const RaceReport* RaceRunResult() {
+  if (!run.started) return nullptr;
+  for (const RaceReport& report : RaceReportLog::All())
+    if (report.mode == run.choice.mode && report.level == run.choice.level) return &report;
+  return nullptr;
+}
+
+bool RaceRunFinished() { return RaceRunResult() != nullptr; }
+
+Json RaceReportJson(const RaceReport& report, const ModeCatalog& modes) {
+  Json race = Json::object();
+  race["mode"] = report.mode;
+  race["level"] = report.level;
+  race["won"] = report.outcome == RaceOutcome::Won;
+  race["outcome"] = NameOf(report.outcome);
+  race["place"] = report.place;
+  race["cars"] = report.cars;
+  race["time"] = report.raceTime;
+  race["frames"] = report.frames;
+  Json stats = Json::object();
+  stats["airTime"] = report.totalAirTime;
+  stats["drift"] = report.totalDrift;
+  stats["stunts"] = report.totalStunts;
+  stats["nitroCollected"] = report.nitrousCollected;
+  stats["checkPoints"] = report.checkPointsAchieved;
+  race["stats"] = stats;
+  Json mission = Json::object();
+  const Mode_SO* mode = modes.Find(report.mode);
+  const Race* record = nullptr;
+  if (mode && report.level >= 1 && report.level <= static_cast<int>(mode->Races.size()))
+    record = &mode->Races[static_cast<std::size_t>(report.level - 1)];
+  mission["type"] = record ? std::string(NameOf(record->secondaryMissionType)) : std::string("None");
+  mission["target"] = record ? record->secondaryMissionTargetValue1 : 0.0f;
+  mission["current"] = report.secondaryMissionCurrent;
+  mission["complete"] = report.secondaryMissionComplete;
+  race["mission"] = mission;
+  return race;
+}
+
+Json RaceRunReportJson(const GameData& data) {
+  Json out = Json::object();
+  const RaceReport* result = RaceRunResult();
+  out["race"] = result ? RaceReportJson(*result, data.modes) : Json();
+  out["modes"] = ModesJson(data.modes);
+  return out;
+}
+
+std::vector<std::string> ListPlayableLevels(const ModeCatalog& modes) {
+  // The scratch engine only answers which layouts exist; it builds nothing.
+  std::unique_ptr<Engine> scratch;
+  std::unique_ptr<GameData> scratchData;
+  if (!Engine::Current()) {
+    scratch = std::make_unique<Engine>();
+    const GameData* data = GameData::Current();
+    if (!data) {
+      scratchData = std::make_unique<GameData>();
+      data = scratchData.get();
+    }
+    RegisterGameContent(*data);
+  }
+  std::vector<std::string> out;
+  for (const auto& mode : modes.Modes()) {
+    if (!mode) continue;
+    for (int level = 1; level <= mode->TotalLevels; ++level)
+      if (IsPlayable(*mode, level)) out.push_back(std::string(mode->Name()) + ":" + std::to_string(level));
+  }
+  return out;
+}
+
+}  // namespace hl

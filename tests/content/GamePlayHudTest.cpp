@@ -1,0 +1,104 @@
+// The race HUD laid out on the 1280x720 reference canvas must stay usable on any phone: every touch control
+// on screen, big enough for a thumb, and no two controls on top of each other.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/GamePlayHud.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progress/GlobalManager.h"
+#include "race/PositionManager.h"
+#include "race_screens/CompleteUI.h"
+#include "race_screens/GameplayUI.h"
+#include "race_screens/PauseUI.h"
+#include "race_screens/Scoreboard_Campaign.h"
+#include "services/Loading.h"
+
+namespace hl {
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+struct ScreenSize {
+  int width, height;
+};
+
+class GamePlayHudLayout : public ::testing::TestWithParam<ScreenSize> {
+ protected:
+  void TearDown() override { Screen::Reset(); }
+  Engine engine;
+  GlobalManager global;
+};
+
+TEST_P(GamePlayHudLayout, ControlsAreOnScreenThumbSizedAndApart) {
+  Screen::SetSize(GetParam().width, GetParam().height);
+  PositionManager* standings = GameObject::Create("PositionManager")->AddComponent<PositionManager>();
+  GamePlayHud hud = BuildGamePlayHud(*standings, global);
+  engine.Frame(1.0f / 60.0f);
+
+  std::vector<Button*> controls = {hud.left,
+                                   hud.right,
+                                   hud.brake,
+                                   hud.accelerator,
+                                   hud.nitro,
+                                   hud.gameplay->PauseBtn,
+                                   hud.gameplay->CamBtn};
+  const Rect screen{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  const float scale = hud.hudCanvas->scaleFactor();
+  std::vector<Rect> rects;
+  for (Button* b : controls) {
+    ASSERT_NE(b, nullptr);
+    Rect r = b->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+    const std::string& name = b->gameObject()->name;
+    EXPECT_GE(r.x, screen.x) << name;
+    EXPECT_GE(r.y, screen.y) << name;
+    EXPECT_LE(r.x + r.width, screen.width + 0.5f) << name;
+    EXPECT_LE(r.y + r.height, screen.height + 0.5f) << name;
+    // 88 reference units is the smallest a thumb hits reliably on a phone held sideways.
+    EXPECT_GE(r.width / scale, 88.0f) << name;
+    EXPECT_GE(r.height / scale, 88.0f) << name;
+    rects.push_back(r);
+  }
+  for (std::size_t i = 0; i < rects.size(); ++i)
+    for (std::size_t j = i + 1; j < rects.size(); ++j)
+      EXPECT_FALSE(Overlap(rects[i], rects[j]))
+          << controls[i]->gameObject()->name << " overlaps " << controls[j]->gameObject()->name;
+}
+
+TEST_P(GamePlayHudLayout, OnlyTheLoadingScreenCoversTheRaceAtStart) {
+  Screen::SetSize(GetParam().width, GetParam().height);
+  PositionManager* standings = GameObject::Create("PositionManager")->AddComponent<PositionManager>();
+  GamePlayHud hud = BuildGamePlayHud(*standings, global);
+  engine.Frame(1.0f / 60.0f);
+  auto canvasOf = [](Component* c) { return c->gameObject()->GetComponent<Canvas>(); };
+  EXPECT_TRUE(canvasOf(hud.loading)->IsVisible());
+  EXPECT_TRUE(hud.hudCanvas->IsVisible());
+  EXPECT_FALSE(canvasOf(hud.complete)->IsVisible());
+  EXPECT_FALSE(canvasOf(hud.pause)->IsVisible());
+  EXPECT_FALSE(canvasOf(hud.scoreboard)->IsVisible());
+  EXPECT_GT(canvasOf(hud.loading)->sortingOrder, canvasOf(hud.pause)->sortingOrder);
+  EXPECT_FALSE(hud.gameplay->wrongWay->activeSelf());
+  EXPECT_FALSE(hud.gameplay->CP_Left_Panel->activeSelf());
+  EXPECT_FLOAT_EQ(hud.gameplay->Nos_Filler->fillAmount(), 0.0f);
+  EXPECT_EQ(standings->PlayerPositiontxt->text, "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GamePlayHudLayout,
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080},
+                                           ScreenSize{1024, 768}, ScreenSize{800, 480}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace hl

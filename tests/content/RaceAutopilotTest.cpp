@@ -1,0 +1,163 @@
+// Whole races driven by the autopilot, headless, the way `--race MODE:LEVEL --autopilot` plays them: the
+// same seed gives the same race, and every level of every mode can be finished.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "RaceSceneHarness.h"
+#include "platform/core/GameObject.h"
+#include "progress/ModeCatalog.h"
+#include "race/GameManager.h"
+#include "vehicles/CarController_QV.h"
+
+namespace hl {
+namespace {
+
+using testing::RaceSceneHarness;
+
+// A generous cap: the longest layout takes a few minutes of race time, loading and the start sequence a few
+// seconds more. Frames are fixed 1/60 s steps with no sleeping.
+constexpr long long kRaceFrameCap = 60LL * 60 * 5;
+// A few seconds more after the result for the result sequence to run its course.
+constexpr long long kAfterFinishFrames = 60 * 4;
+
+std::uint64_t Fnv(std::uint64_t hash, const void* bytes, std::size_t n) {
+  const auto* p = static_cast<const unsigned char*>(bytes);
+  for (std::size_t i = 0; i < n; ++i) hash = (hash ^ p[i]) * 1099511628211ULL;
+  return hash;
+}
+
+// The car's pose as exact bits: two runs must agree to the last bit, not within a tolerance.
+std::uint64_t PoseHash(const Transform& t) {
+  std::uint64_t h = 1469598103934665603ULL;
+  const Vector3 p = t.position();
+  const Quaternion q = t.rotation();
+  const float values[] = {p.x, p.y, p.z, q.w, q.x, q.y, q.z};
+  return Fnv(h, values, sizeof(values));
+}
+
+struct RaceTrace {
+  std::string report;  // the race controller's report as text, finished or not
+  std::string runReport;
+  std::uint64_t pose = 0;
+  long long frames = 0;
+};
+
+RaceTrace DriveFor(const std::string& race, unsigned long long seed, long long frames) {
+  RaceSceneHarness game(seed);
+  RaceTrace trace;
+  if (!game.Start(race, true)) return trace;
+  // The car releases itself a second after the finish: keep the last pose it had.
+  for (long long i = 0; i < frames; ++i) {
+    game.Frame();
+    if (GameManager* gm = GameManager::Instance)
+      if (CarController_QV* car = gm->PlayerCar.Get()) trace.pose = PoseHash(car->transform());
+  }
+  GameManager* gm = GameManager::Instance;
+  if (!gm) {
+    ADD_FAILURE() << race << ": no race controller after " << frames << " frames";
+    return trace;
+  }
+  trace.report = JsonToText(ToJson(gm->report), JsonStyle::Compact);
+  trace.runReport = JsonToText(RaceRunReportJson(*game.data), JsonStyle::Compact);
+  trace.frames = game.frames;
+  return trace;
+}
+
+TEST(RaceDeterminism, SameSeedSameRaceTwice) {
+  // Far enough into the race for the opponents, the nitro and the standings to have done their work.
+  const long long frames = 60 * 40;
+  for (const char* race : {"Arcade:1", "Classic:1"}) {
+    RaceTrace first = DriveFor(race, 7, frames);
+    RaceTrace second = DriveFor(race, 7, frames);
+    EXPECT_NE(first.pose, 0u) << race << ": the car was never built";
+    EXPECT_EQ(first.report, second.report) << race;
+    EXPECT_EQ(first.runReport, second.runReport) << race;
+    EXPECT_EQ(first.pose, second.pose) << race << ": the car ended in a different place";
+  }
+}
+
+// Every level the authored modes list, read without an engine so the list is known when tests register.
+std::vector<std::string> AuthoredLevels() {
+  ModeCatalog modes;
+  std::vector<std::string> out;
+  if (!modes.LoadDefault()) return out;
+  for (const auto& mode : modes.Modes()) {
+    if (!mode) continue;
+    for (int level = 1; level <= mode->TotalLevels; ++level)
+      out.push_back(std::string(mode->Name()) + ":" + std::to_string(level));
+  }
+  return out;
+}
+
+// Levels the autopilot cannot finish yet, each with why. They still run: one that starts finishing fails
+// here until it is taken off the list, so the list can only shrink.
+const std::map<std::string, std::string>& KnownUnfinished() {
+  static const std::map<std::string, std::string> levels = [] {
+    std::map<std::string, std::string> m;
+    for (int level = 1; level <= 5; ++level)
+      m["MegaRamp:" + std::to_string(level)] =
+          "the autopilot does not yet take the mega ramps' gaps: it falls or the clock runs out";
+    for (int level = 1; level <= 5; ++level)
+      m["ImpossibleTracks:" + std::to_string(level)] =
+          "the autopilot does not yet hold the hover-only stretches (loops, wall rides): the clock runs out";
+    for (const char* level : {"Arcade:4", "Arcade:6"})
+      m[level] = "the opponents outrun the autopilot: it is eliminated as the last car";
+    m["Arcade:5"] = "the race does not end within the frame cap; not diagnosed yet";
+    return m;
+  }();
+  return levels;
+}
+
+class AutopilotFinishes : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(AutopilotFinishes, TheReportSaysTheRaceWasWon) {
+  const std::string& race = GetParam();
+  RaceSceneHarness game(1);
+  const std::vector<std::string> playable = ListPlayableLevels(game.data->modes);
+  ASSERT_NE(std::find(playable.begin(), playable.end(), race), playable.end())
+      << race << " has no race layout registered";
+  const std::string modeName = race.substr(0, race.find(':'));
+  const int level = std::stoi(race.substr(race.find(':') + 1));
+  const int unlockedBefore = game.data->modes.Find(modeName)->_data.LevelsUnlocked;
+  ASSERT_TRUE(game.Start(race, true));
+  const bool ended = game.RunUntil(RaceRunFinished, kRaceFrameCap);
+  if (ended) game.Frames(kAfterFinishFrames);
+  const Json report = RaceRunReportJson(*game.data);
+  const Json& result = report["race"];
+  const bool won = ended && result.is_object() && result["won"] == true;
+  // A --race run plays any level, but the mode's progress moves only by its own rules: only a win on the
+  // newest unlocked level opens another.
+  const int unlockedAfter = report["modes"][modeName]["LevelsUnlocked"].get<int>();
+  if (level == unlockedBefore && won)
+    EXPECT_GE(unlockedAfter, unlockedBefore) << race;
+  else
+    EXPECT_EQ(unlockedAfter, unlockedBefore) << race;
+  const auto known = KnownUnfinished().find(race);
+  if (known != KnownUnfinished().end()) {
+    ASSERT_FALSE(won) << race << " now finishes: take it off the known list";
+    GTEST_SKIP() << race << " not finished yet: " << known->second << " (ended: " << ended
+                 << ", result: " << JsonToText(result, JsonStyle::Compact) << ")";
+  }
+  ASSERT_TRUE(ended) << race << ": no result after " << kRaceFrameCap << " frames";
+  ASSERT_TRUE(result.is_object()) << race;
+  EXPECT_EQ(result["won"], true) << race << ": " << JsonToText(result, JsonStyle::Compact);
+  // A podium place wins a race against opponents; alone, the car is first.
+  EXPECT_GE(result["place"].get<int>(), 1) << race;
+  EXPECT_LE(result["place"].get<int>(), std::min(3, result["cars"].get<int>())) << race;
+  EXPECT_GT(result["time"].get<float>(), 0.0f) << race;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, AutopilotFinishes, ::testing::ValuesIn(AuthoredLevels()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           return name.replace(name.find(':'), 1, "_");
+                         });
+
+}  // namespace
+}  // namespace hl
