@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/sdk/AdTypes.h"
+#include "platform/sdk/HouseAdOverlay.h"
 
 namespace hl {
 
@@ -34,7 +35,7 @@ struct AdNetworkBehaviour {
   // Real phones send the game to the background while a full-screen ad covers it; when set, showing an ad
   // pauses the application (OnApplicationPause(true)) and closing it resumes it.
   bool pauseApplicationWhileShowing = false;
-  std::string productTitle = "Hoverline Turbo \xE2\x80\x94 race the sky!";
+  std::string productTitle = HouseAdOverlay::kDefaultTitle;
   std::string productSprite = "car";  // a sprite of the game's atlas, shown as the product
 };
 

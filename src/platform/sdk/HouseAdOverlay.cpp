@@ -90,7 +90,7 @@ void HouseAdOverlay::Build() {
   // The backdrop is the raycast target that keeps every touch away from the game beneath.
   RectTransform* backdrop = Element("Backdrop", *this, {0, 0}, {0, 0}, {0, 0});
   backdrop->Stretch();
-  backdrop->gameObject()->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.85f);
+  backdrop->gameObject()->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.92f);
 
   RectTransform* panel = Element("Panel", *backdrop, {0.5f, 0.5f}, {0, -10}, {980, 600});
   Image* panelImage = panel->gameObject()->AddComponent<Image>();
@@ -104,7 +104,7 @@ void HouseAdOverlay::Build() {
   product->sprite = spec_.sprite;
   product->preserveAspect = true;
   product->raycastTarget = false;
-  countdown_ = Label("Countdown", *panel, {0.5f, 0.0f}, {0, 110}, {700, 50}, "", 30, Colors::White);
+  countdown_ = Label("Countdown", *panel, {0.5f, 0.0f}, {0, 160}, {700, 50}, "", 30, Colors::White);
   if (spec_.videoSeconds > 0.0f) BuildVideoControls(*panel);
 
   if (spec_.closeDelaySeconds >= 0.0f) {
@@ -116,9 +116,10 @@ void HouseAdOverlay::Build() {
 }
 
 void HouseAdOverlay::BuildVideoControls(Component& panel) {
-  RectTransform* track = Element("Progress", panel, {0.5f, 0.0f}, {0, 60}, {820, 28});
+  RectTransform* track = Element("Progress", panel, {0.5f, 0.0f}, {0, 108}, {820, 28});
   Image* back = track->gameObject()->AddComponent<Image>();
   back->sprite = "bar";
+  back->type = Image::Type::Sliced;
   back->color = Color(0.0f, 0.0f, 0.0f, 0.45f);
   back->raycastTarget = false;
   RectTransform* fillRect = Element("Fill", *track, {0, 0}, {0, 0}, {0, 0});
@@ -132,7 +133,7 @@ void HouseAdOverlay::BuildVideoControls(Component& panel) {
   fill_->raycastTarget = false;
   fill_->SetFillAmount(0.0f);
   if (spec_.skipDelaySeconds >= 0.0f) {
-    skip_ = LabelledButton("Skip", panel, {1.0f, 0.0f}, {-110, -50}, {180, 68}, "Skip", 32);
+    skip_ = LabelledButton("Skip", panel, {1.0f, 0.0f}, {-120, 48}, {180, 64}, "Skip", 32);
     skip_->onClick.Add(this, [this] { Skip(); });
     skip_->SetInteractable(spec_.skipDelaySeconds <= 0.0f);
   }

@@ -40,6 +40,8 @@ class HouseAdOverlay : public Component {
  public:
   static constexpr int kSortingOrder = 32000;  // above every canvas of the game
   static constexpr float kReferenceWidth = 1280.0f, kReferenceHeight = 720.0f;
+  // The game's font has no long dash, so the title keeps to a plain hyphen.
+  static constexpr const char* kDefaultTitle = "Hoverline Turbo - race the sky!";
   using EndHandler = std::function<void(HouseAdEnd)>;
 
   // Builds the overlay in the keep-alive scene (a scene load does not cut an ad short).

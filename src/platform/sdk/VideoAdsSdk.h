@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdk/HouseAdOverlay.h"
+
 namespace hl {
 
 enum class FinishState { Completed, Skipped, Failed };
@@ -49,7 +51,7 @@ struct VideoAdsBehaviour {
   float videoSeconds = 15.0f;     // real time
   float skipDelaySeconds = 0.0f;  // "Skip" is usable after this long
   float autoCloseSeconds = -1.0f; // headless runs: skip by itself after this long; < 0 never
-  std::string productTitle = "Hoverline Turbo \xE2\x80\x94 race the sky!";
+  std::string productTitle = HouseAdOverlay::kDefaultTitle;
   std::string productSprite = "car";
   std::vector<VideoPlacementConfig> placements{{"video", false}, {"rewardedVideo", true}};
 };

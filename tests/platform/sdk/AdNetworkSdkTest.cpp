@@ -142,7 +142,7 @@ TEST_F(DisplayAdsTest, ShownInterstitialIsATopMostOverlayThatBlocksTheGameUntilI
   std::vector<Canvas*> roots;
   Canvas::GetSortedRoots(roots);
   EXPECT_EQ(roots.back(), overlay->canvas());
-  EXPECT_EQ(overlay->titleText()->text, "Hoverline Turbo \xE2\x80\x94 race the sky!");
+  EXPECT_EQ(overlay->titleText()->text, "Hoverline Turbo - race the sky!");
 
   Tap({640, 360});  // on the game's button, under the ad
   EXPECT_EQ(playClicks.clicks + playClicks.downs, 0);
