@@ -25,9 +25,7 @@ State& S() {
 
 }  // namespace
 
-bool AdNetworkSdk::IsTestAdUnit(const std::string& adUnitId) {
-  return adUnitId.rfind("primo-test", 0) == 0;
-}
+bool AdNetworkSdk::IsTestAdUnit(const std::string& adUnitId) { return adUnitId.rfind("primo-test", 0) == 0; }
 
 void AdNetworkSdk::Configure(const AdNetworkBehaviour& behaviour) {
   std::lock_guard lock(S().mutex);

@@ -23,15 +23,15 @@ namespace hl {
 struct AdNetworkBehaviour {
   float initSeconds = 0.5f;
   float loadSeconds = 1.0f;
-  float fillRate = 1.0f;                      // chance that a load is served, 0..1
+  float fillRate = 1.0f;                       // chance that a load is served, 0..1
   float interstitialCloseDelaySeconds = 3.0f;  // the close button waits this long
   float staticCloseDelaySeconds = 1.0f;
   float appOpenCloseDelaySeconds = 1.0f;
-  float rewardedSeconds = 15.0f;               // length of the rewarded video
-  float rewardedSkipDelaySeconds = 0.0f;       // "Skip" is usable after this long
-  std::string rewardType = "reward";           // what a watched rewarded ad reports earning
+  float rewardedSeconds = 15.0f;          // length of the rewarded video
+  float rewardedSkipDelaySeconds = 0.0f;  // "Skip" is usable after this long
+  std::string rewardType = "reward";      // what a watched rewarded ad reports earning
   double rewardAmount = 1.0;
-  float autoCloseSeconds = -1.0f;              // headless runs: close a shown ad by itself; < 0 never
+  float autoCloseSeconds = -1.0f;  // headless runs: close a shown ad by itself; < 0 never
   // Real phones send the game to the background while a full-screen ad covers it; when set, showing an ad
   // pauses the application (OnApplicationPause(true)) and closing it resumes it.
   bool pauseApplicationWhileShowing = false;

@@ -9,14 +9,22 @@ namespace hl {
 
 const char* AdErrorCodeName(AdErrorCode code) {
   switch (code) {
-    case AdErrorCode::Internal: return "Internal";
-    case AdErrorCode::InvalidRequest: return "InvalidRequest";
-    case AdErrorCode::NetworkError: return "NetworkError";
-    case AdErrorCode::NoFill: return "NoFill";
-    case AdErrorCode::NotReady: return "NotReady";
-    case AdErrorCode::AlreadyShowing: return "AlreadyShowing";
-    case AdErrorCode::AlreadyLoading: return "AlreadyLoading";
-    case AdErrorCode::Destroyed: return "Destroyed";
+    case AdErrorCode::Internal:
+      return "Internal";
+    case AdErrorCode::InvalidRequest:
+      return "InvalidRequest";
+    case AdErrorCode::NetworkError:
+      return "NetworkError";
+    case AdErrorCode::NoFill:
+      return "NoFill";
+    case AdErrorCode::NotReady:
+      return "NotReady";
+    case AdErrorCode::AlreadyShowing:
+      return "AlreadyShowing";
+    case AdErrorCode::AlreadyLoading:
+      return "AlreadyLoading";
+    case AdErrorCode::Destroyed:
+      return "Destroyed";
   }
   return "Internal";
 }

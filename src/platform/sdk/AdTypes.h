@@ -13,11 +13,11 @@ struct AdRequest {
 
 enum class AdErrorCode {
   Internal = 0,
-  InvalidRequest = 1,   // no ad unit id
+  InvalidRequest = 1,  // no ad unit id
   NetworkError = 2,
-  NoFill = 3,           // the network had no ad for this request
-  NotReady = 4,         // shown before it loaded, or shown twice
-  AlreadyShowing = 5,   // another full-screen ad is on screen
+  NoFill = 3,          // the network had no ad for this request
+  NotReady = 4,        // shown before it loaded, or shown twice
+  AlreadyShowing = 5,  // another full-screen ad is on screen
   AlreadyLoading = 6,
   Destroyed = 7,
 };

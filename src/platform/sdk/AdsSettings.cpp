@@ -15,7 +15,8 @@ constexpr std::size_t kMaxIdLength = 200;
 // Reads the members of one section, reporting each bad one and leaving its default in place.
 class SectionReader {
  public:
-  SectionReader(const Json& root, const char* section, const std::string& file, std::vector<std::string>& problems)
+  SectionReader(const Json& root, const char* section, const std::string& file,
+                std::vector<std::string>& problems)
       : file(file), section(section), problems(problems) {
     if (!section) {
       object = &root;
@@ -126,7 +127,8 @@ AdsSettings AdsSettings::Parse(std::string_view text, const std::string& fileNam
   std::string error;
   std::optional<Json> json = ParseJsonText(text, &error);
   if (!json || !json->is_object()) {
-    std::string line = fileName + ": " + (json ? "not a JSON object" : error) + "; no ad units are configured";
+    std::string line =
+        fileName + ": " + (json ? "not a JSON object" : error) + "; no ad units are configured";
     Debug::LogError("ads settings: ", line);
     problems.push_back(line);
     if (problemsOut) *problemsOut = problems;

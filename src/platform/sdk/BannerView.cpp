@@ -16,13 +16,20 @@ namespace {
 // Anchor (and pivot) of a banner's corner or edge on the screen.
 Vector2 AnchorOf(AdPosition position) {
   switch (position) {
-    case AdPosition::Top: return {0.5f, 1.0f};
-    case AdPosition::Bottom: return {0.5f, 0.0f};
-    case AdPosition::TopLeft: return {0.0f, 1.0f};
-    case AdPosition::TopRight: return {1.0f, 1.0f};
-    case AdPosition::BottomLeft: return {0.0f, 0.0f};
-    case AdPosition::BottomRight: return {1.0f, 0.0f};
-    case AdPosition::Center: return {0.5f, 0.5f};
+    case AdPosition::Top:
+      return {0.5f, 1.0f};
+    case AdPosition::Bottom:
+      return {0.5f, 0.0f};
+    case AdPosition::TopLeft:
+      return {0.0f, 1.0f};
+    case AdPosition::TopRight:
+      return {1.0f, 1.0f};
+    case AdPosition::BottomLeft:
+      return {0.0f, 0.0f};
+    case AdPosition::BottomRight:
+      return {1.0f, 0.0f};
+    case AdPosition::Center:
+      return {0.5f, 0.5f};
   }
   return {0.5f, 0.5f};
 }

@@ -79,11 +79,16 @@ void FullScreenAd::ShowOnMainThread() {
     if (verdict == Verdict::Show) phase = Phase::Showing;
   }
   switch (verdict) {
-    case Verdict::Show: break;
-    case Verdict::Gone: return;
-    case Verdict::NotLoaded: return FailToShow(AdErrorCode::NotReady, "The ad is not loaded");
-    case Verdict::OnScreen: return FailToShow(AdErrorCode::NotReady, "The ad is already on screen");
-    case Verdict::OtherAdUp: return FailToShow(AdErrorCode::AlreadyShowing, "Another full-screen ad is on screen");
+    case Verdict::Show:
+      break;
+    case Verdict::Gone:
+      return;
+    case Verdict::NotLoaded:
+      return FailToShow(AdErrorCode::NotReady, "The ad is not loaded");
+    case Verdict::OnScreen:
+      return FailToShow(AdErrorCode::NotReady, "The ad is already on screen");
+    case Verdict::OtherAdUp:
+      return FailToShow(AdErrorCode::AlreadyShowing, "Another full-screen ad is on screen");
   }
   const AdNetworkBehaviour behaviour = AdNetworkSdk::Behaviour();
   const bool pause = behaviour.pauseApplicationWhileShowing && Engine::Current();

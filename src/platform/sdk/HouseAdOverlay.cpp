@@ -55,10 +55,14 @@ Button* LabelledButton(const char* name, Component& parent, Vector2 anchor, Vect
 
 const char* HouseAdEndName(HouseAdEnd end) {
   switch (end) {
-    case HouseAdEnd::Closed: return "Closed";
-    case HouseAdEnd::WatchedToEnd: return "WatchedToEnd";
-    case HouseAdEnd::Skipped: return "Skipped";
-    case HouseAdEnd::Interrupted: return "Interrupted";
+    case HouseAdEnd::Closed:
+      return "Closed";
+    case HouseAdEnd::WatchedToEnd:
+      return "WatchedToEnd";
+    case HouseAdEnd::Skipped:
+      return "Skipped";
+    case HouseAdEnd::Interrupted:
+      return "Interrupted";
   }
   return "Interrupted";
 }
@@ -100,7 +104,8 @@ void HouseAdOverlay::Build() {
 
   title_ = Label("Title", *panel, {0.5f, 1.0f}, {0, -70}, {920, 100}, spec_.title, 52, Colors::White);
   Label("Badge", *panel, {0.0f, 1.0f}, {80, -24}, {140, 36}, spec_.badge, 22, Color(0.1f, 0.1f, 0.1f, 1));
-  Image* product = Element("Product", *panel, {0.5f, 0.5f}, {0, 20}, {420, 260})->gameObject()->AddComponent<Image>();
+  Image* product =
+      Element("Product", *panel, {0.5f, 0.5f}, {0, 20}, {420, 260})->gameObject()->AddComponent<Image>();
   product->sprite = spec_.sprite;
   product->preserveAspect = true;
   product->raycastTarget = false;
@@ -162,7 +167,8 @@ void HouseAdOverlay::Update() {
 }
 
 void HouseAdOverlay::RefreshCountdown() {
-  const float left = spec_.videoSeconds > 0.0f ? spec_.videoSeconds - elapsed : spec_.closeDelaySeconds - elapsed;
+  const float left =
+      spec_.videoSeconds > 0.0f ? spec_.videoSeconds - elapsed : spec_.closeDelaySeconds - elapsed;
   const int second = left > 0.0f ? static_cast<int>(std::ceil(left)) : 0;
   if (second == shownSecond) return;  // the text is rebuilt only when the number changes
   shownSecond = second;

@@ -26,13 +26,13 @@ const char* HouseAdEndName(HouseAdEnd end);
 
 struct HouseAdSpec {
   std::string title;
-  std::string sprite;            // product picture; empty draws a plain panel
-  std::string badge = "Ad";      // corner label ("Test Ad" for the networks' test units)
-  float closeDelaySeconds = 0;   // the "X" is usable after this long; < 0 shows none
-  float videoSeconds = 0;        // > 0: a video of this length with a progress bar
-  float skipDelaySeconds = -1;   // >= 0: a "Skip" button usable after this long
-  bool rewarded = false;         // the countdown promises a reward
-  float autoCloseSeconds = -1;   // >= 0: acts by itself after this long (close, or skip a video)
+  std::string sprite;           // product picture; empty draws a plain panel
+  std::string badge = "Ad";     // corner label ("Test Ad" for the networks' test units)
+  float closeDelaySeconds = 0;  // the "X" is usable after this long; < 0 shows none
+  float videoSeconds = 0;       // > 0: a video of this length with a progress bar
+  float skipDelaySeconds = -1;  // >= 0: a "Skip" button usable after this long
+  bool rewarded = false;        // the countdown promises a reward
+  float autoCloseSeconds = -1;  // >= 0: acts by itself after this long (close, or skip a video)
   Color panelColor{1.0f, 0.72f, 0.12f, 1.0f};
 };
 

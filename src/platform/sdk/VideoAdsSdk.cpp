@@ -66,21 +66,30 @@ void ReportLoadError(const std::string& id, VideoAdsError error, const std::stri
 
 const char* FinishStateName(FinishState state) {
   switch (state) {
-    case FinishState::Completed: return "Completed";
-    case FinishState::Skipped: return "Skipped";
-    case FinishState::Failed: return "Failed";
+    case FinishState::Completed:
+      return "Completed";
+    case FinishState::Skipped:
+      return "Skipped";
+    case FinishState::Failed:
+      return "Failed";
   }
   return "Failed";
 }
 
 const char* VideoAdsErrorName(VideoAdsError error) {
   switch (error) {
-    case VideoAdsError::NotInitialized: return "NotInitialized";
-    case VideoAdsError::InvalidArgument: return "InvalidArgument";
-    case VideoAdsError::InvalidPlacement: return "InvalidPlacement";
-    case VideoAdsError::NoFill: return "NoFill";
-    case VideoAdsError::NotReady: return "NotReady";
-    case VideoAdsError::AlreadyShowing: return "AlreadyShowing";
+    case VideoAdsError::NotInitialized:
+      return "NotInitialized";
+    case VideoAdsError::InvalidArgument:
+      return "InvalidArgument";
+    case VideoAdsError::InvalidPlacement:
+      return "InvalidPlacement";
+    case VideoAdsError::NoFill:
+      return "NoFill";
+    case VideoAdsError::NotReady:
+      return "NotReady";
+    case VideoAdsError::AlreadyShowing:
+      return "AlreadyShowing";
   }
   return "NotReady";
 }
@@ -166,15 +175,16 @@ void VideoAdsSdk::Load(const std::string& id) {
   {
     std::lock_guard lock(S().mutex);
     State& s = S();
-    if (!s.initialized) return ReportLoadError(id, VideoAdsError::NotInitialized, "The SDK is not initialised");
+    if (!s.initialized)
+      return ReportLoadError(id, VideoAdsError::NotInitialized, "The SDK is not initialised");
     if (!Known(s, id)) return ReportLoadError(id, VideoAdsError::InvalidPlacement, "No placement " + id);
     Placement& p = s.placements[id];
     if (p.loading) return;
     alreadyReady = p.ready;
     p.loading = !alreadyReady;
     delay = s.behaviour.loadSeconds;
-    fail = s.failing.count(id) > 0 ||
-           (s.behaviour.fillRate < 1.0f && Random::value() >= s.behaviour.fillRate);
+    fail =
+        s.failing.count(id) > 0 || (s.behaviour.fillRate < 1.0f && Random::value() >= s.behaviour.fillRate);
   }
   if (alreadyReady) {
     Report(0.0f, [id](VideoAdsListener& l) { l.OnPlacementReady(id); });
@@ -223,7 +233,8 @@ void VideoAdsSdk::ShowOnMainThread(const std::string& id) {
   {
     std::lock_guard lock(S().mutex);
     State& s = S();
-    if (!s.initialized) return ReportShowError(id, VideoAdsError::NotInitialized, "The SDK is not initialised");
+    if (!s.initialized)
+      return ReportShowError(id, VideoAdsError::NotInitialized, "The SDK is not initialised");
     if (!Known(s, id)) return ReportShowError(id, VideoAdsError::InvalidPlacement, "No placement " + id);
     if (HouseAdOverlay::Current())
       return ReportShowError(id, VideoAdsError::AlreadyShowing, "Another full-screen ad is on screen");

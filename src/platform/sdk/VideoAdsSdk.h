@@ -20,7 +20,14 @@ namespace hl {
 enum class FinishState { Completed, Skipped, Failed };
 const char* FinishStateName(FinishState state);
 
-enum class VideoAdsError { NotInitialized, InvalidArgument, InvalidPlacement, NoFill, NotReady, AlreadyShowing };
+enum class VideoAdsError {
+  NotInitialized,
+  InvalidArgument,
+  InvalidPlacement,
+  NoFill,
+  NotReady,
+  AlreadyShowing
+};
 const char* VideoAdsErrorName(VideoAdsError error);
 
 class VideoAdsListener {
@@ -48,9 +55,9 @@ struct VideoAdsBehaviour {
   float initSeconds = 0.5f;
   float loadSeconds = 1.0f;
   float fillRate = 1.0f;
-  float videoSeconds = 15.0f;     // real time
-  float skipDelaySeconds = 0.0f;  // "Skip" is usable after this long
-  float autoCloseSeconds = -1.0f; // headless runs: skip by itself after this long; < 0 never
+  float videoSeconds = 15.0f;      // real time
+  float skipDelaySeconds = 0.0f;   // "Skip" is usable after this long
+  float autoCloseSeconds = -1.0f;  // headless runs: skip by itself after this long; < 0 never
   std::string productTitle = HouseAdOverlay::kDefaultTitle;
   std::string productSprite = "car";
   std::vector<VideoPlacementConfig> placements{{"video", false}, {"rewardedVideo", true}};

@@ -24,9 +24,8 @@ class DisplayAdsTest : public AdSdkTest {
   // Subscribes the log to every event of a full-screen ad.
   void Watch(FullScreenAd& ad, const std::string& name) {
     ad.OnAdLoaded.Add(this, [this, name] { log.Add(name + " loaded"); });
-    ad.OnAdFailedToLoad.Add(this, [this, name](const LoadAdError& e) {
-      log.Add(name + " failed " + AdErrorCodeName(e.code));
-    });
+    ad.OnAdFailedToLoad.Add(
+        this, [this, name](const LoadAdError& e) { log.Add(name + " failed " + AdErrorCodeName(e.code)); });
     ad.OnAdFullScreenContentOpened.Add(this, [this, name] { log.Add(name + " opened"); });
     ad.OnAdFullScreenContentClosed.Add(this, [this, name] { log.Add(name + " closed"); });
     ad.OnAdFullScreenContentFailed.Add(this, [this, name](const AdError& e) {
@@ -55,9 +54,8 @@ class DisplayAdsTest : public AdSdkTest {
 TEST_F(DisplayAdsTest, InitializeCompletesOnAWorkerThreadInALaterFrame) {
   Frames(1);
   const std::uint64_t askedAt = Time::frameCount();
-  AdNetworkSdk::Initialize([this](const InitializationStatus& status) {
-    log.Add(status.ready ? "ready" : "not ready");
-  });
+  AdNetworkSdk::Initialize(
+      [this](const InitializationStatus& status) { log.Add(status.ready ? "ready" : "not ready"); });
   Frames(3);  // 0.06 s of the 0.1 s
   EXPECT_EQ(log.Count("ready"), 0);
   EXPECT_FALSE(AdNetworkSdk::IsInitialized());
@@ -79,7 +77,8 @@ TEST_F(DisplayAdsTest, BannerLoadsAfterItsDelayAndShowsAStripOfItsSizeAtItsPlace
   EXPECT_TRUE(banner->IsLoaded());
   Frames(1);  // the strip is built on the main thread
   ASSERT_NE(banner->Strip(), nullptr);
-  const Rect r = banner->Strip()->transform().GetChild(0)->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+  const Rect r =
+      banner->Strip()->transform().GetChild(0)->gameObject()->GetComponent<RectTransform>()->ScreenRect();
   const float density = AdSize::Density();  // 720 / 360
   EXPECT_FLOAT_EQ(density, 2.0f);
   EXPECT_NEAR(r.width, 320 * density, 0.5f);
@@ -123,7 +122,8 @@ TEST_F(DisplayAdsTest, BannerHiddenFromItsLoadedCallbackNeverAppearsAndAForcedFa
   EXPECT_FALSE(broken->IsLoaded());
   banner->Show();
   ASSERT_NE(banner->Strip(), nullptr);
-  const Rect r = banner->Strip()->transform().GetChild(0)->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+  const Rect r =
+      banner->Strip()->transform().GetChild(0)->gameObject()->GetComponent<RectTransform>()->ScreenRect();
   EXPECT_NEAR(r.xMax(), Screen::width(), 0.5f);
   EXPECT_NEAR(r.yMin(), 0.0f, 0.5f);
   EXPECT_NEAR(r.width, 600.0f, 0.5f);
@@ -160,8 +160,8 @@ TEST_F(DisplayAdsTest, ShownInterstitialIsATopMostOverlayThatBlocksTheGameUntilI
   Tap(x);
   EXPECT_EQ(HouseAdOverlay::Current(), nullptr);
   WaitFor("interstitial closed");
-  EXPECT_EQ(log.Names(), (std::vector<std::string>{"interstitial loaded", "interstitial opened",
-                                                   "interstitial closed"}));
+  EXPECT_EQ(log.Names(),
+            (std::vector<std::string>{"interstitial loaded", "interstitial opened", "interstitial closed"}));
   EXPECT_TRUE(log.AllOffThread(mainThread));
   Tap({640, 360});
   EXPECT_EQ(playClicks.clicks, 1) << "the game takes touches again";
@@ -289,10 +289,11 @@ TEST_F(DisplayAdsTest, AppOpenAdLoadsThroughItsCompletionAndClosesAsDismissed) {
                     held = std::move(ad);
                   });
   AdNetworkSdk::SetLoadFailure("unit/none", true);
-  AppOpenAd::Load("unit/none", ScreenOrientation::Landscape, {},
-                  [this](std::shared_ptr<AppOpenAd> ad, const LoadAdError* error) {
-                    log.Add(!ad && error && error->code == AdErrorCode::NoFill ? "none failed" : "none wrong");
-                  });
+  AppOpenAd::Load(
+      "unit/none", ScreenOrientation::Landscape, {},
+      [this](std::shared_ptr<AppOpenAd> ad, const LoadAdError* error) {
+        log.Add(!ad && error && error->code == AdErrorCode::NoFill ? "none failed" : "none wrong");
+      });
   WaitFor("open loaded");
   WaitFor("none failed");
   ASSERT_TRUE(held);
@@ -316,9 +317,8 @@ class PauseRecorder : public Component {
 
 TEST_F(DisplayAdsTest, AppStateNotifierReportsBackgroundAndForegroundAndAdsCanPauseTheApplication) {
   AdNetworkSdk::Initialize(nullptr);
-  AppStateNotifier::AppStateChanged().Add(this, [this](AppState s) {
-    log.Add(s == AppState::Background ? "background" : "foreground");
-  });
+  AppStateNotifier::AppStateChanged().Add(
+      this, [this](AppState s) { log.Add(s == AppState::Background ? "background" : "foreground"); });
   Frames(1);
   engine.SetApplicationPause(true);
   engine.SetApplicationPause(false);

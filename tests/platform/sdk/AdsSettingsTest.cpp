@@ -21,8 +21,8 @@ TEST(AdsSettings, ShippedFileIsSoundAndCarriesTestIds) {
   EXPECT_TRUE(s.testMode);
   EXPECT_FALSE(s.bannersOnly);
   EXPECT_FALSE(s.noAds);
-  for (const std::string* id : {&s.smallBannerId, &s.largeBannerId, &s.interstitialId, &s.staticInterstitialId,
-                                &s.rewardedId, &s.appOpenId})
+  for (const std::string* id : {&s.smallBannerId, &s.largeBannerId, &s.interstitialId,
+                                &s.staticInterstitialId, &s.rewardedId, &s.appOpenId})
     EXPECT_TRUE(AdNetworkSdk::IsTestAdUnit(*id)) << *id;
   EXPECT_FALSE(s.gameId.empty());
   EXPECT_EQ(s.videoPlacementId, "video");
