@@ -3,8 +3,7 @@
 #include "cameras/CarCameraScript.h"
 #include "content/GameData.h"
 #include "content/GamePlayHud.h"
-#include "content/audio/SoundBank.h"
-#include "platform/audio/AudioSource.h"
+#include "content/audio/GameAudio.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -118,21 +117,7 @@ void BuildEffects(World& w) {
   w.winParticle->SetActive(false);
 }
 
-void BuildAudio(World& w, const GlobalManager& global) {
-  GameObject* object = GameObject::Create("AudioManager_GP");
-  w.audio = object->AddComponent<AudioManager_GP>();
-  w.audio->Glbl = &global;
-  w.audio->SFXSource = object->AddComponent<AudioSource>();
-  w.audio->SFXSource->playOnAwake = false;
-  w.audio->MusicSource = object->AddComponent<AudioSource>();
-  w.audio->MusicSource->playOnAwake = false;
-  w.audio->MusicSource->SetLoop(true);
-  const SoundBank& bank = SoundBank::Shared();
-  w.audio->CoinPickupClip = bank.Get(sound::kCoinPickup);
-  w.audio->FinishClip = bank.Get(sound::kFinishLine);
-  w.audio->CheckpointClip = bank.Get(sound::kCheckPoint);
-  w.audio->MenuMusicClip = bank.Get(sound::kMenuMusic);
-}
+void BuildAudio(World& w, const GlobalManager& global) { w.audio = BuildRaceAudio(&global); }
 
 void BuildWorld(World& w, const GlobalManager& global) {
   BuildCameraRig(w);

@@ -1,5 +1,7 @@
 #include "content/ServiceObjects.h"
 
+#include "content/GameData.h"
+#include "content/audio/GameAudio.h"
 #include "platform/core/GameObject.h"
 #include "services/AnalyicsManager.h"
 
@@ -8,6 +10,8 @@ namespace hl {
 GameObject* BuildServiceObjects() {
   GameObject* analytics = GameObject::Create("AnalyicsManager");
   analytics->AddComponent<AnalyicsManager>();
+  GameData* data = GameData::Current();
+  BuildGlobalAudioManager(data ? &data->globalManager : nullptr);
   return analytics;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The service objects that live for the whole run (analytics now; ads and audio join them later). The
-// start-up scene makes them; each keeps itself alive across scene loads and a second copy removes itself.
+// The service objects that live for the whole run (analytics and the menu audio; ads join them later).
+// The start-up scene makes them; each keeps itself alive across scene loads and a second copy removes itself.
 
 namespace hl {
 

@@ -8,9 +8,15 @@
 namespace hl {
 namespace {
 SdkDispatcher* gDispatcher = nullptr;
+std::thread::id gMainThread = std::this_thread::get_id();
+}  // namespace
+
+SdkDispatcher::SdkDispatcher() {
+  gDispatcher = this;
+  gMainThread = std::this_thread::get_id();
 }
 
-SdkDispatcher::SdkDispatcher() { gDispatcher = this; }
+bool SdkDispatcher::IsMainThread() { return std::this_thread::get_id() == gMainThread; }
 
 SdkDispatcher::~SdkDispatcher() {
   Drain();

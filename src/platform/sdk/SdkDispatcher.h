@@ -17,6 +17,8 @@ class SdkDispatcher : public EngineSystem {
   SdkDispatcher();
   ~SdkDispatcher() override;
   static SdkDispatcher* Current();
+  // Whether the caller runs on the game's main thread (the one that made the dispatcher).
+  static bool IsMainThread();
 
   // Thread-safe: SDK code may schedule from any thread.
   void RunOnWorker(float delayRealSeconds, std::function<void()> work);

@@ -7,9 +7,9 @@ class ContactTest : public PhysicsTest {};
 
 TEST_F(ContactTest, LandingReportsPointNormalAndImpactVelocity) {
   GameObject* floor = Box("floor", {0, -0.5f, 0}, {20, 1, 20});
-  CallbackLog* floorLog = Listen(floor);
+  PhysicsCallbackLog* floorLog = Listen(floor);
   GameObject* crate = Box("crate", {2, 5, 3}, {1, 1, 1});
-  CallbackLog* crateLog = Listen(crate);
+  PhysicsCallbackLog* crateLog = Listen(crate);
   Rigidbody* rb = Body(crate, 2.0f);
   float lastFallSpeed = 0.0f;
   for (int i = 0; i < 100 && crateLog->collisions.empty(); ++i) {
@@ -55,7 +55,7 @@ TEST_F(ContactTest, CarHittingAWallSeesTheWallsTagAndPoint) {
   GameObject* wall = Box("wall", {10, 0, 0}, {1, 4, 10});
   wall->tag = "Wall";
   GameObject* car = GameObject::Create("car");
-  CallbackLog* carLog = Listen(car);
+  PhysicsCallbackLog* carLog = Listen(car);
   Box("body", {0, 0, 0}, {2, 1, 4}, &car->transform());
   car->transform().SetEulerAngles({0, 90, 0});  // nose along +x
   Rigidbody* rb = Body(car, 1200.0f, false);

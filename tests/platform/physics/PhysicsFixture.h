@@ -16,7 +16,7 @@
 namespace hl {
 
 // Writes every physics callback it receives as "<object>.<Callback>(<other object>)".
-class CallbackLog : public Component {
+class PhysicsCallbackLog : public Component {
  public:
   std::vector<std::string>* log = nullptr;
   std::vector<Collision> collisions;
@@ -61,8 +61,8 @@ class PhysicsTest : public EngineTest {
       rb.useGravity = gravity;
     });
   }
-  CallbackLog* Listen(GameObject* go) {
-    return go->AddComponentWith<CallbackLog>([&](CallbackLog& l) { l.log = &log; });
+  PhysicsCallbackLog* Listen(GameObject* go) {
+    return go->AddComponentWith<PhysicsCallbackLog>([&](PhysicsCallbackLog& l) { l.log = &log; });
   }
   // A flat square of cells x cells quads (two triangles each), `cell` metres wide, centred on the origin,
   // with the given height function.

@@ -120,7 +120,7 @@ TEST_F(TriggerTest, TriggerDisabledFromItsOwnEnterGetsItsExitAtOnce) {
 TEST_F(TriggerTest, DestroyingAnObjectMidOverlapIsSafe) {
   Listen(Zone());
   GameObject* car = Box("car", {5, 0, 0}, {1, 1, 1});
-  CallbackLog* carLog = Listen(car);
+  PhysicsCallbackLog* carLog = Listen(car);
   Body(car, 1.0f, false);
   GameObject* other = Box("other", {5, 0.5f, 0}, {1, 1, 1});
   Listen(other);
