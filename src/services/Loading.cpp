@@ -14,10 +14,11 @@
 #include "platform/ui/Text.h"
 #include "progress/GlobalManager.h"
 #include "progress/Mode_SO.h"
+#include "services/GlobalAudioManager.h"
 
 // The banner calls of this screen (hide all banners when it shows, the small banner once it has closed)
-// and the panel-out swish belong to the advertising facade and the menu's sound player. Neither offers
-// them yet (AdsManager has only the interstitial), so those steps are left out until they do.
+// belong to the advertising facade, which does not offer banners yet (AdsManager has only the
+// interstitial); those steps are left out until it does.
 
 namespace hl {
 
@@ -68,6 +69,7 @@ void Loading::CloseLoading() {
       _animation->SetEnabled(true);
       _animation->Play(OutAnim);
       onAnimationComplete.Add(this, &Loading::CloseLoading);
+      if (GlobalAudioManager::Instance) GlobalAudioManager::Instance->PlaySound_PanelOut();
       return;  // called again by DeInitialize when the out-clip ends
     }
     if (canvas) canvas->SetEnabled(false);

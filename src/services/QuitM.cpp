@@ -4,10 +4,11 @@
 #include "platform/ui/AnimationClip.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
+#include "services/GlobalAudioManager.h"
 
-// The large banner shown with the dialog, the small one shown when it closes, the "DirectQuit" log of the
-// advertising facade and the panel swishes belong to the advertising facade and the menu's sound player,
-// which do not offer them yet (AdsManager has only the interstitial); those steps are left out until they do.
+// The large banner shown with the dialog, the small one shown when it closes and the "DirectQuit" log
+// belong to the advertising facade, which does not offer them yet (AdsManager has only the interstitial);
+// those steps are left out until it does.
 
 namespace hl {
 
@@ -20,6 +21,7 @@ void QuitM::Initialize() {
   if (_animation) {
     _animation->SetEnabled(true);
     _animation->Play(InAnim);
+    if (GlobalAudioManager::Instance) GlobalAudioManager::Instance->PlaySound_PanelIn();
   }
 }
 
@@ -31,6 +33,7 @@ void QuitM::No_Quit() {
     if (_animation) {
       _animation->Play(OutAnim);
       onAnimationComplete.Add(this, &QuitM::No_Quit);
+      if (GlobalAudioManager::Instance) GlobalAudioManager::Instance->PlaySound_PanelOut();
       return;  // called again by DeInitialize when the out-clip ends
     }
     if (canvas) canvas->SetEnabled(false);

@@ -1,12 +1,18 @@
 #include "TestEngine.h"
+#include "content/audio/GameAudio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Application.h"
 #include "platform/ui/AnimationClip.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/AnimatorSystem.h"
 #include "platform/ui/Canvas.h"
+#include "progress/GlobalManager.h"
+#include "services/GlobalAudioManager.h"
 #include "services/QuitM.h"
 #include "services/WindowM.h"
+#include "support/TempDataFolder.h"
 
 namespace hl {
 namespace {
@@ -91,6 +97,22 @@ TEST_F(DialogTest, NoWithAnAnimatorOpensHomeWhenTheOutClipEnds) {
   quit->No_Quit();
   Frames(20);
   EXPECT_EQ(home, 2);
+}
+
+TEST_F(DialogTest, TheAnimatedDialogSwishesInAndOut) {
+  testing::TempDataFolder folder;
+  engine.AddSystem<AudioSystem>();
+  GlobalManager global;
+  GlobalAudioManager* audio = BuildGlobalAudioManager(&global);
+  Frames(1);
+  int home = 0;
+  auto* quit = MakeDialog<QuitM>(home);
+  AddAnimator(*quit, QuitM::kInClip, QuitM::kOutClip);
+  quit->Initialize();
+  EXPECT_EQ(audio->FxSource->clip(), audio->PanelIn);
+  Frames(20);
+  quit->No_Quit();
+  EXPECT_EQ(audio->FxSource->clip(), audio->PanelOut);
 }
 
 TEST_F(DialogTest, TheGenericWindowPlaysItsUnnamedClipsAndItsYesDoesNothing) {
