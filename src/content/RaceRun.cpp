@@ -97,32 +97,14 @@ const RaceReport* RaceRunResult() {
 bool RaceRunFinished() { return RaceRunResult() != nullptr; }
 
 Json RaceReportJson(const RaceReport& report, const ModeCatalog& modes) {
-  Json race = Json::object();
-  race["mode"] = report.mode;
-  race["level"] = report.level;
-  race["won"] = report.outcome == RaceOutcome::Won;
-  race["outcome"] = NameOf(report.outcome);
-  race["place"] = report.place;
-  race["cars"] = report.cars;
-  race["time"] = report.raceTime;
-  race["frames"] = report.frames;
-  Json stats = Json::object();
-  stats["airTime"] = report.totalAirTime;
-  stats["drift"] = report.totalDrift;
-  stats["stunts"] = report.totalStunts;
-  stats["nitroCollected"] = report.nitrousCollected;
-  stats["checkPoints"] = report.checkPointsAchieved;
-  race["stats"] = stats;
-  Json mission = Json::object();
+  Json race = ToJson(report);
+  // The level's own record names the mission, also for a race that ended before its controller copied it.
   const Mode_SO* mode = modes.Find(report.mode);
-  const Race* record = nullptr;
-  if (mode && report.level >= 1 && report.level <= static_cast<int>(mode->Races.size()))
-    record = &mode->Races[static_cast<std::size_t>(report.level - 1)];
-  mission["type"] = record ? std::string(NameOf(record->secondaryMissionType)) : std::string("None");
-  mission["target"] = record ? record->secondaryMissionTargetValue1 : 0.0f;
-  mission["current"] = report.secondaryMissionCurrent;
-  mission["complete"] = report.secondaryMissionComplete;
-  race["mission"] = mission;
+  if (mode && report.level >= 1 && report.level <= static_cast<int>(mode->Races.size())) {
+    const Race& record = mode->Races[static_cast<std::size_t>(report.level - 1)];
+    race["mission"]["type"] = std::string(NameOf(record.secondaryMissionType));
+    race["mission"]["target"] = record.secondaryMissionTargetValue1;
+  }
   return race;
 }
 
