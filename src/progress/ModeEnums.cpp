@@ -1,5 +1,7 @@
 #include "progress/ModeEnums.h"
 
+#include "platform/core/EnumNames.h"
+
 #include <array>
 
 namespace hl {
@@ -12,19 +14,8 @@ constexpr std::array<std::string_view, 7> kMissionNames = {"None",           "Co
                                                            "StuntsPerformed"};
 constexpr std::array<std::string_view, 2> kWinNames = {"Timer", "FinishingFirst"};
 
-template <class E, std::size_t N>
-std::string_view Name(const std::array<std::string_view, N>& names, E value) {
-  const auto i = static_cast<std::size_t>(value);
-  return i < N ? names[i] : std::string_view("?");
-}
-
-template <class E, std::size_t N>
-std::optional<E> FromName(const std::array<std::string_view, N>& names, std::string_view name) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (names[i] == name) return static_cast<E>(i);
-  }
-  return std::nullopt;
-}
+using EnumNames::FromName;
+using EnumNames::Name;
 }  // namespace
 
 std::string_view NameOf(ModeType v) { return Name(kModeNames, v); }
