@@ -1,5 +1,4 @@
-// The race scene's minimal advertising facade: no network is asked yet, so no interstitial is ever loaded.
-// The advertising work completes it.
+// The race scene's minimal advertising facade: no network is asked yet, so no ad is ever loaded.
 #include "services/AdsManager.h"
 
 #include "platform/core/Debug.h"
@@ -14,10 +13,15 @@ void AdsManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+void AdsManager::ShowBanner(BannerType) {}
+void AdsManager::HideBanners() {}
 bool AdsManager::IsInterstitialLoaded() { return false; }
 
 void AdsManager::ShowInterstitial(int type) {
   Debug::Log("interstitial asked for (network ", type, "); none loaded");
 }
+
+bool AdsManager::IsRewardedLoaded() { return false; }
+void AdsManager::ShowRewardedAd(int) {}
 
 }  // namespace hl

@@ -2,6 +2,7 @@
 
 #include "content/ui/GameSprites.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
@@ -74,6 +75,30 @@ Text* MakeText(const std::string& name, Transform& parent, const Place& place, c
     t.bold = bold;
     t.raycastTarget = false;
   });
+}
+
+Image* MakeGauge(const std::string& name, Transform& parent, const Place& place, Color color,
+                 const char* sprite) {
+  Image* gauge = MakeImage(name, parent, place, color, sprite);
+  gauge->type = Image::Type::Filled;
+  gauge->fillMethod = Image::FillMethod::Radial360;
+  gauge->fillOrigin = 2;  // from the top
+  gauge->SetFillAmount(0.0f);
+  return gauge;
+}
+
+Button* MakeButton(const std::string& name, Transform& parent, const Place& place, const std::string& caption,
+                   Color color, Color captionColor, const char* sprite) {
+  Image* background = MakeImage(name, parent, place, color, sprite ? sprite : sprite::kPanel);
+  background->raycastTarget = true;
+  auto* button = background->gameObject()->AddComponent<Button>();
+  button->targetGraphic = background;
+  if (!caption.empty()) {
+    Place label{{0.5f, 0.5f}, {0.0f, 0.0f}, {place.size.x - 12.0f, place.size.y}};
+    MakeText("Label", background->transform(), label, caption, static_cast<int>(place.size.y * 0.36f),
+             captionColor, TextAnchor::MiddleCenter, true);
+  }
+  return button;
 }
 
 ProgressBar MakeProgressBar(const std::string& name, Transform& parent, const Place& place, Color trackColor,

@@ -9,6 +9,7 @@
 
 namespace hl {
 
+class Button;
 class Canvas;
 class Image;
 class RectTransform;
@@ -36,6 +37,14 @@ Image* MakeStretchedImage(const std::string& name, Transform& parent, Color colo
                           const char* sprite = nullptr);
 Text* MakeText(const std::string& name, Transform& parent, const Place& place, const std::string& text,
                int fontSize, Color color, TextAnchor alignment, bool bold = false);
+
+// A radial gauge (filled from the top, like a dial) that starts empty.
+Image* MakeGauge(const std::string& name, Transform& parent, const Place& place, Color color,
+                 const char* sprite = nullptr);
+// A button: a rounded background that takes touches, with a centred bold caption (empty: none).
+Button* MakeButton(const std::string& name, Transform& parent, const Place& place, const std::string& caption,
+                   Color color, Color captionColor = Color{1.0f, 1.0f, 1.0f, 1.0f},
+                   const char* sprite = nullptr);
 
 // A horizontal bar: a tinted track with a filler inside it that grows from the left edge. The filler's
 // x scale is the fill (0 empty, 1 full).
