@@ -28,14 +28,19 @@ const Color kHintLine{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kHintStep{0.7f, 0.75f, 0.85f, 1.0f};
 const Color kMarker{1.0f, 0.84f, 0.2f, 1.0f};
 
-constexpr Vector2 kPanelSize{440.0f, 128.0f};
-constexpr float kArrowSize = 64.0f;
-constexpr float kArrowGap = 12.0f;   // between the arrow and the control it points at
+constexpr Vector2 kPanelSize{440.0f, 156.0f};
+constexpr float kArrowSize = 80.0f;
+constexpr float kArrowGap = 18.0f;  // between the arrow and the ring, more than the arrow's nudge
 constexpr float kScreenMargin = 24.0f;
-// The marker ring's sprite draws its circle at 86 % of the image: this size rings a square button's corners.
-constexpr float kRingScale = 1.6f;
+// A low control's panel reaches this far past the control's middle, away from the screen's middle, so it
+// leans off the controls beside it.
+constexpr float kPanelLean = 20.0f;
+// The ring sprite's outer edge is at 48 % of the image's side: this size just clears a square button's
+// corners.
+constexpr float kRingScale = 1.45f;
+constexpr float kRingOuterEdge = 0.48f;
 // A pulse and a nudge a player notices on a frozen screen; real time, since the race stands still.
-constexpr float kPulseScale = 1.1f;
+constexpr float kPulseScale = 1.08f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kNudge = 14.0f;
 constexpr float kNudgeSeconds = 0.4f;
@@ -70,6 +75,10 @@ float KeepOnScreen(float x, float anchorX) {
   return x;
 }
 
+float RingSide(const ControlSpot& spot) { return std::max(spot.size.x, spot.size.y) * kRingScale; }
+// The ring's outer edge at the top of its pulse.
+float RingRadius(const ControlSpot& spot) { return RingSide(spot) * kRingOuterEdge * kPulseScale; }
+
 ui::Place Centred(const ControlSpot& spot, Vector2 centre, Vector2 size) {
   return ui::Place{spot.anchor, centre, size, {0.5f, 0.5f}};
 }
@@ -77,18 +86,18 @@ ui::Place Centred(const ControlSpot& spot, Vector2 centre, Vector2 size) {
 // Low controls get their arrow above them, pointing down, and the panel above that, leaning towards the
 // screen's middle; a high control (the nitro) gets the arrow on its left and the panel beside it.
 void BuildHint(Transform& hint, const ControlSpot& spot, const TaughtControl& step, int number, int count) {
-  const float armLength = kArrowGap + kArrowSize * 0.5f;
+  const float armLength = RingRadius(spot) + kArrowGap + kArrowSize * 0.5f;
   Vector2 arrowAt, panelAt, nudge;
   float arrowTurn = 0.0f;
   const char* arrowSprite = sprite::kArrowRight;
   const float inward = spot.anchor.x >= 1.0f ? -1.0f : 1.0f;
   if (IsHigh(spot)) {
-    arrowAt = spot.centre - Vector2(spot.size.x * 0.5f + armLength, 0.0f);
+    arrowAt = spot.centre - Vector2(armLength, 0.0f);
     panelAt = {arrowAt.x - kArrowSize * 0.5f - kArrowGap - kPanelSize.x * 0.5f, spot.centre.y};
     nudge = {kNudge, 0.0f};
   } else {
-    arrowAt = spot.centre + Vector2(0.0f, spot.size.y * 0.5f + armLength);
-    panelAt = {spot.centre.x + inward * (kPanelSize.x * 0.5f - spot.size.x * 0.5f),
+    arrowAt = spot.centre + Vector2(0.0f, armLength);
+    panelAt = {spot.centre.x + inward * (kPanelSize.x * 0.5f - kPanelLean),
                arrowAt.y + kArrowSize * 0.5f + kArrowGap + kPanelSize.y * 0.5f};
     arrowSprite = sprite::kArrowLeft;
     arrowTurn = 90.0f;  // the left arrow turned a quarter anticlockwise points down
@@ -109,17 +118,18 @@ void BuildHint(Transform& hint, const ControlSpot& spot, const TaughtControl& st
 
   Image* panel = ui::MakeImage("Panel", hint, Centred(spot, panelAt, kPanelSize), kHintPanel, sprite::kPanel);
   Transform& p = panel->transform();
-  ui::MakeText("Step", p, {{1.0f, 1.0f}, {-16.0f, -10.0f}, {160.0f, 26.0f}},
+  const float inner = kPanelSize.x - 40.0f;
+  ui::MakeText("Step", p, {{0.0f, 1.0f}, {20.0f, -12.0f}, {inner, 24.0f}},
                "STEP " + std::to_string(number) + " OF " + std::to_string(count), 18, kHintStep,
-               TextAnchor::UpperRight, true);
-  ui::MakeText("Title", p, {{0.0f, 1.0f}, {20.0f, -10.0f}, {kPanelSize.x - 190.0f, 46.0f}}, step.title, 36,
-               kHintTitle, TextAnchor::UpperLeft, true);
-  ui::MakeText("Line", p, {{0.5f, 0.0f}, {0.0f, 12.0f}, {kPanelSize.x - 40.0f, 64.0f}}, step.line, 24,
-               kHintLine, TextAnchor::LowerLeft);
+               TextAnchor::UpperLeft, true);
+  ui::MakeText("Title", p, {{0.0f, 1.0f}, {20.0f, -36.0f}, {inner, 46.0f}}, step.title, 36, kHintTitle,
+               TextAnchor::UpperLeft, true);
+  ui::MakeText("Line", p, {{0.5f, 0.0f}, {0.0f, 12.0f}, {inner, 62.0f}}, step.line, 24, kHintLine,
+               TextAnchor::LowerLeft);
 }
 
 GameObject* BuildMarker(Transform& parent, const ControlSpot& spot) {
-  const float side = std::max(spot.size.x, spot.size.y) * kRingScale;
+  const float side = RingSide(spot);
   Image* ring = ui::MakeImage("Marker", parent, Centred(spot, spot.centre, {side, side}), kMarker,
                               sprite::kRing);
   ring->type = Image::Type::Simple;
@@ -142,7 +152,7 @@ void BindStep(Button& button, TutorialScript& script, int step) {
 
 GameObject* BuildCompletionNotice(Transform& hud) {
   Image* banner = ui::MakeImage("TutorialCompletionNotification", hud,
-                                {{0.5f, 0.5f}, {0.0f, 170.0f}, {520.0f, 110.0f}}, kHintPanel, sprite::kPanel);
+                                {{0.5f, 0.5f}, {0.0f, 140.0f}, {520.0f, 110.0f}}, kHintPanel, sprite::kPanel);
   ui::MakeText("Title", banner->transform(), {{0.5f, 1.0f}, {0.0f, -12.0f}, {480.0f, 48.0f}},
                "CONTROLS LEARNED!", 38, kHintTitle, TextAnchor::UpperCenter, true);
   ui::MakeText("Line", banner->transform(), {{0.5f, 0.0f}, {0.0f, 14.0f}, {480.0f, 34.0f}},
