@@ -69,14 +69,19 @@ bool Tutorial_Upgrade::HasStep(int index) const {
 void Tutorial_Upgrade::Lift(int index) {
   Transform& object = StepsObjects[static_cast<std::size_t>(index)]->transform();
   PreviousObjectParents = object.parent();
+  home = PreviousObjectParents ? PreviousObjectParents->gameObject() : nullptr;
   object.SetParent(TutorialParent, true);
   lifted = true;
 }
 
 void Tutorial_Upgrade::PutBack(int index) {
   if (!lifted || !HasStep(index)) return;
-  StepsObjects[static_cast<std::size_t>(index)]->transform().SetParent(PreviousObjectParents, true);
   lifted = false;
+  // When the screen goes away with the tutorial, the element goes with them: nothing to put back.
+  GameObject* element = StepsObjects[static_cast<std::size_t>(index)];
+  if (gameObject()->IsDestroying() || element->IsDestroying()) return;
+  if (PreviousObjectParents && (!home || home->IsDestroying())) return;
+  element->transform().SetParent(PreviousObjectParents, true);
 }
 
 }  // namespace hl

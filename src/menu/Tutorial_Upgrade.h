@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace hl {
 
@@ -44,6 +45,7 @@ class Tutorial_Upgrade : public Component {
   void Lift(int index);
   void PutBack(int index);
   bool lifted = false;  // StepsObjects[stepNO] sits under TutorialParent
+  Ref<GameObject> home;  // PreviousObjectParents' object, to tell whether it is still there
 };
 
 }  // namespace hl
