@@ -76,7 +76,21 @@ Routine TutorialScript::NextStep() {
     co_return;
   }
   co_await Wait(kPlayBetweenSteps);
+  // A race that ended in the meantime is not frozen again under its result screens; the tutorial stays
+  // to be done in a later race.
+  if (RaceIsOver()) co_return;
   ShowAction(Index);
+}
+
+bool TutorialScript::RaceIsOver() {
+  const GameManager* gm = GameManager::Instance;
+  return gm && (gm->IsGamePlayHalted || gm->state == GP_State::Complete || gm->state == GP_State::Fail);
+}
+
+// Whatever lifts the freeze while a hint waits (a resumed pause, a closed advertisement) does not let the
+// race run under the hint.
+void TutorialScript::Update() {
+  if (IsWaiting() && Time::timeScale() != 0.0f) Time::SetTimeScale(0.0f);
 }
 
 void TutorialScript::TutorialCompleted() {

@@ -27,6 +27,7 @@ class TutorialScript : public Component {
   bool OnceActionPerfromed = false;
 
   void OnEnable() override;
+  void Update() override;
 
   // The player used the current step's control; later calls before the next hint are ignored.
   void PerfromAction();
@@ -39,6 +40,7 @@ class TutorialScript : public Component {
 
  private:
   Routine NextStep();
+  static bool RaceIsOver();
   static void SetActive(GameObject* object, bool value);
 };
 

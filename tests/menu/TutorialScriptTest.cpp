@@ -165,6 +165,23 @@ TEST_F(TutorialScriptTest, ASingleStepCompletesOnTheNextFrameWithoutThePause) {
   EXPECT_EQ(AnalyticsSdk::ReportedEvents().size(), 1u);
 }
 
+TEST_F(TutorialScriptTest, NothingLetsTheRaceRunUnderAHintAndAnEndedRaceIsNotFrozenAgain) {
+  TutorialScript& t = Build(2);
+  t.gameObject()->SetActive(true);
+  Time::SetTimeScale(1.0f);  // a pause resumed, an advertisement closed
+  Frames(1);
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  EXPECT_TRUE(t.IsWaiting());
+
+  t.PerfromAction();
+  gm->IsGamePlayHalted = true;  // the race ended in the play between two hints
+  gm->state = GP_State::Fail;
+  Frames(200);
+  EXPECT_FALSE(HintShown(1));
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_FALSE(global.playerData.isArcadeUITutorialCompleted) << "left for a later race";
+}
+
 TEST_F(TutorialScriptTest, CompletionShowsTheControlsOfTheModeFamilyAndSavesItsFlag) {
   struct Case {
     ModeType type;
