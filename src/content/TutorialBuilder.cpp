@@ -105,8 +105,8 @@ void BuildHint(Transform& hint, const ControlSpot& spot, const TaughtControl& st
   }
   panelAt.x = KeepOnScreen(panelAt.x, spot.anchor.x);
 
-  Image* arrow = ui::MakeImage("Arrow", hint, Centred(spot, arrowAt, {kArrowSize, kArrowSize}), kMarker,
-                               arrowSprite);
+  Image* arrow =
+      ui::MakeImage("Arrow", hint, Centred(spot, arrowAt, {kArrowSize, kArrowSize}), kMarker, arrowSprite);
   arrow->type = Image::Type::Simple;
   arrow->preserveAspect = true;
   arrow->transform().SetLocalEulerAngles({0.0f, 0.0f, arrowTurn});
@@ -130,8 +130,8 @@ void BuildHint(Transform& hint, const ControlSpot& spot, const TaughtControl& st
 
 GameObject* BuildMarker(Transform& parent, const ControlSpot& spot) {
   const float side = RingSide(spot);
-  Image* ring = ui::MakeImage("Marker", parent, Centred(spot, spot.centre, {side, side}), kMarker,
-                              sprite::kRing);
+  Image* ring =
+      ui::MakeImage("Marker", parent, Centred(spot, spot.centre, {side, side}), kMarker, sprite::kRing);
   ring->type = Image::Type::Simple;
   Tweens::Scale(ring->transform(), kPulseScale, kPulseSeconds)
       .SetLoops(-1, LoopType::Yoyo)
@@ -145,9 +145,9 @@ GameObject* BuildMarker(Transform& parent, const ControlSpot& spot) {
 void BindStep(Button& button, TutorialScript& script, int step) {
   Ref<TutorialScript> tutorial(&script);
   button.onPointerDown.Add(&script, std::function<void()>([tutorial, step] {
-                             TutorialScript* t = tutorial.Get();
-                             if (t && t->isActiveAndEnabled() && t->Index == step) t->PerfromAction();
-                           }));
+    TutorialScript* t = tutorial.Get();
+    if (t && t->isActiveAndEnabled() && t->Index == step) t->PerfromAction();
+  }));
 }
 
 GameObject* BuildCompletionNotice(Transform& hud) {
@@ -193,8 +193,10 @@ ControlsTutorial BuildControlsTutorial(const std::string& name, GameObject& laye
   out.script = object->AddComponent<TutorialScript>();
   std::vector<const TaughtControl*> usable;
   for (const TaughtControl& step : steps) {
-    if (step.button) usable.push_back(&step);
-    else Debug::LogWarning("controls tutorial '", name, "': the HUD has no button for \"", step.title, "\"");
+    if (step.button)
+      usable.push_back(&step);
+    else
+      Debug::LogWarning("controls tutorial '", name, "': the HUD has no button for \"", step.title, "\"");
   }
   const int count = static_cast<int>(usable.size());
   for (int i = 0; i < count; ++i) {
@@ -235,7 +237,8 @@ void BuildGamePlayTutorials(const GamePlayHud& hud) {
   RectTransform* layer = ui::MakeStretched("ControlTutorials", hud.hudCanvas->transform());
   GameplayUI& ui = *hud.gameplay;
   ui.ArcadeControl_UI_Tutorial =
-      BuildControlsTutorial("ArcadeControl_UI_Tutorial", *layer->gameObject(), ArcadeTutorialSteps(hud)).script;
+      BuildControlsTutorial("ArcadeControl_UI_Tutorial", *layer->gameObject(), ArcadeTutorialSteps(hud))
+          .script;
   ui.StuntControl_UI_Tutorial =
       BuildControlsTutorial("StuntControl_UI_Tutorial", *layer->gameObject(), StuntTutorialSteps(hud)).script;
   if (!ui.TutorialCompletionNotification)

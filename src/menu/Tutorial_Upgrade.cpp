@@ -16,8 +16,8 @@ void Tutorial_Upgrade::Initilize_Tut() {
   if (!HasStep(stepNO)) {
     // The game never writes this preference: a value outside the steps is damage, and step 0 is always
     // a tutorial the player can finish.
-    Debug::LogWarning("Tutorial_Upgrade '", gameObject()->name, "': preference \"", kStepsPref, "\" = ",
-                      stepNO, " is outside steps 0..", static_cast<int>(StepsObjects.size()) - 1,
+    Debug::LogWarning("Tutorial_Upgrade '", gameObject()->name, "': preference \"", kStepsPref,
+                      "\" = ", stepNO, " is outside steps 0..", static_cast<int>(StepsObjects.size()) - 1,
                       "; starting from step 0");
     stepNO = 0;
   }

@@ -44,7 +44,7 @@ class Tutorial_Upgrade : public Component {
   bool HasStep(int index) const;
   void Lift(int index);
   void PutBack(int index);
-  bool lifted = false;  // StepsObjects[stepNO] sits under TutorialParent
+  bool lifted = false;   // StepsObjects[stepNO] sits under TutorialParent
   Ref<GameObject> home;  // PreviousObjectParents' object, to tell whether it is still there
 };
 

@@ -33,8 +33,8 @@ using testing::RaceSceneHarness;
 constexpr long long kSetUpFrames = 60 * 30;
 constexpr int kFinger = 3;
 
-const std::vector<std::string> kArcadeEvents = {"Tutorial_SteerLeft", "Tutorial_SteerRight",
-                                                "Tutorial_Brake", "Tutorial_Nitro"};
+const std::vector<std::string> kArcadeEvents = {"Tutorial_SteerLeft", "Tutorial_SteerRight", "Tutorial_Brake",
+                                                "Tutorial_Nitro"};
 
 class FirstArcadeRace : public ::testing::Test {
  protected:

@@ -190,7 +190,8 @@ TEST_F(TutorialScriptTest, CompletionShowsTheControlsOfTheModeFamilyAndSavesItsF
     bool arcadeControls;
   };
   const Case cases[] = {
-      {ModeType::Arcade, &PlayerData::isArcadeUITutorialCompleted, &PlayerData::isStuntUITutorialCompleted, true},
+      {ModeType::Arcade, &PlayerData::isArcadeUITutorialCompleted, &PlayerData::isStuntUITutorialCompleted,
+       true},
       {ModeType::Classic, &PlayerData::isStuntUITutorialCompleted, &PlayerData::isArcadeUITutorialCompleted,
        false},
       {ModeType::ImpossibleTracks, &PlayerData::isStuntUITutorialCompleted,

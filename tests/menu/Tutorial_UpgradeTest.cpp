@@ -46,8 +46,10 @@ class Tutorial_UpgradeTest : public EngineTest {
   std::vector<int> Lifted() const {
     std::vector<int> out;
     for (int i = 0; i < static_cast<int>(homes.size()); ++i) {
-      if (ParentOf(i) == lifted) out.push_back(i);
-      else EXPECT_EQ(ParentOf(i), homes[i]) << "step " << i << " is neither home nor lifted";
+      if (ParentOf(i) == lifted)
+        out.push_back(i);
+      else
+        EXPECT_EQ(ParentOf(i), homes[i]) << "step " << i << " is neither home nor lifted";
     }
     return out;
   }
@@ -115,11 +117,8 @@ TEST_F(Tutorial_UpgradeTest, TheStoredStepChoosesTheFirstHighlight) {
     bool warned;
   };
   const Case cases[] = {
-      {"no preference", -100, 0, false},
-      {"step 1", 1, 1, false},
-      {"the last step", 2, 2, false},
-      {"past the last step", 3, 0, true},
-      {"negative", -1, 0, true},
+      {"no preference", -100, 0, false},  {"step 1", 1, 1, false},   {"the last step", 2, 2, false},
+      {"past the last step", 3, 0, true}, {"negative", -1, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
