@@ -29,11 +29,15 @@ const Color kHintStep{0.7f, 0.75f, 0.85f, 1.0f};
 const Color kMarker{1.0f, 0.84f, 0.2f, 1.0f};
 
 constexpr Vector2 kPanelSize{440.0f, 156.0f};
-constexpr float kArrowSize = 80.0f;
+constexpr float kArrowSize = 72.0f;
+// A low control's arrow sits this far towards the screen's middle, clear of a control stacked above the
+// one it points at (the nitro over the brake).
+constexpr float kArrowLean = 12.0f;
 constexpr float kArrowGap = 18.0f;  // between the arrow and the ring, more than the arrow's nudge
 constexpr float kScreenMargin = 24.0f;
-// A low control's panel reaches this far past the control's middle, away from the screen's middle, so it
-// leans off the controls beside it.
+constexpr float kThumbRowTop = 200.0f;  // reference units from the bottom edge
+// A low control's panel starts this far on the screen-edge side of the control's middle and runs towards
+// the screen's middle, clear of the controls on the other side.
 constexpr float kPanelLean = 20.0f;
 // The ring sprite's outer edge is at 48 % of the image's side: this size just clears a square button's
 // corners.
@@ -65,7 +69,8 @@ ControlSpot SpotOf(const Button& button) {
   return spot;
 }
 
-bool IsHigh(const ControlSpot& spot) { return spot.centre.y - spot.size.y * 0.5f > 200.0f; }
+// Above the row of thumb controls (the nitro): there is no room for a hint over it.
+bool IsHigh(const ControlSpot& spot) { return spot.centre.y - spot.size.y * 0.5f > kThumbRowTop; }
 
 // The hint panel stays inside the screen edge next to the control's corner.
 float KeepOnScreen(float x, float anchorX) {
@@ -96,7 +101,7 @@ void BuildHint(Transform& hint, const ControlSpot& spot, const TaughtControl& st
     panelAt = {arrowAt.x - kArrowSize * 0.5f - kArrowGap - kPanelSize.x * 0.5f, spot.centre.y};
     nudge = {kNudge, 0.0f};
   } else {
-    arrowAt = spot.centre + Vector2(0.0f, armLength);
+    arrowAt = spot.centre + Vector2(inward * kArrowLean, armLength);
     panelAt = {spot.centre.x + inward * (kPanelSize.x * 0.5f - kPanelLean),
                arrowAt.y + kArrowSize * 0.5f + kArrowGap + kPanelSize.y * 0.5f};
     arrowSprite = sprite::kArrowLeft;
@@ -174,16 +179,6 @@ std::vector<TaughtControl> ArcadeTutorialSteps(const GamePlayHud& hud) {
   };
 }
 
-std::vector<TaughtControl> StuntTutorialSteps(const GamePlayHud& hud) {
-  return {
-      {hud.accelerator, "ACCELERATE", "Hold this pedal to drive forward.", "Tutorial_Accelerate"},
-      {hud.left, "STEER LEFT", "Hold this button to turn left.", "Tutorial_SteerLeft"},
-      {hud.right, "STEER RIGHT", "Hold this button to turn right.", "Tutorial_SteerRight"},
-      {hud.brake, "BRAKE", "Hold to slow down. Keep holding to reverse.", "Tutorial_Brake"},
-      {hud.nitro, "NITRO", "Tap for a burst of speed when the gauge is full.", "Tutorial_Nitro"},
-  };
-}
-
 ControlsTutorial BuildControlsTutorial(const std::string& name, GameObject& layer,
                                        const std::vector<TaughtControl>& steps) {
   ControlsTutorial out;
@@ -233,14 +228,13 @@ void BuildGamePlayTutorials(const GamePlayHud& hud) {
     Debug::LogError("controls tutorial: the race HUD is missing; no tutorial is built");
     return;
   }
-  // Over the controls: the layer is the HUD canvas's last child, so it draws above them.
+  // Over the controls: the layer is the HUD canvas's last child, so it draws above them. The HUD never
+  // starts a stunt-controls tutorial, so only the arcade one is built.
   RectTransform* layer = ui::MakeStretched("ControlTutorials", hud.hudCanvas->transform());
   GameplayUI& ui = *hud.gameplay;
   ui.ArcadeControl_UI_Tutorial =
       BuildControlsTutorial("ArcadeControl_UI_Tutorial", *layer->gameObject(), ArcadeTutorialSteps(hud))
           .script;
-  ui.StuntControl_UI_Tutorial =
-      BuildControlsTutorial("StuntControl_UI_Tutorial", *layer->gameObject(), StuntTutorialSteps(hud)).script;
   if (!ui.TutorialCompletionNotification)
     ui.TutorialCompletionNotification = BuildCompletionNotice(hud.hudCanvas->transform());
 }

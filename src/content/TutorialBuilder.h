@@ -1,12 +1,12 @@
 #pragma once
-// The race HUD's first-time controls tutorials as scene data: for each taught control a hint (a panel
+// The race HUD's first-time controls tutorial as scene data: for each taught control a hint (a panel
 // with a short title and one line of help, and an arrow at the control) and a pulsing ring around the
 // control, laid out on the 1280x720 reference canvas above the HUD controls. The taught HUD buttons
-// perform the tutorial's current step when pressed, and the tutorials are handed to the HUD, which shows
-// the arcade one at the start of the player's first arcade race.
+// perform the tutorial's current step when pressed, and the tutorial is handed to the HUD, which shows
+// it at the start of the player's first arcade race.
 //
 // Arcade cars speed up by themselves, so the arcade tutorial teaches steering left, steering right,
-// braking and the nitro; the stunt tutorial teaches the accelerator first.
+// braking and the nitro. The HUD never starts a stunt-controls tutorial, so none is built.
 #include <string>
 #include <vector>
 
@@ -30,16 +30,16 @@ struct ControlsTutorial {
   std::vector<Button*> taught;  // the button of each step, in step order
 };
 
-// The steps of each tutorial for the HUD's buttons, in teaching order.
+// The arcade tutorial's steps for the HUD's buttons, in teaching order.
 std::vector<TaughtControl> ArcadeTutorialSteps(const GamePlayHud& hud);
-std::vector<TaughtControl> StuntTutorialSteps(const GamePlayHud& hud);
 
 // Builds one tutorial under `layer` (a rectangle that fills the HUD canvas), inactive until the HUD shows
 // it. Steps whose button is missing are left out with a warning.
 ControlsTutorial BuildControlsTutorial(const std::string& name, GameObject& layer,
                                        const std::vector<TaughtControl>& steps);
 
-// Both tutorials over the HUD, handed to GameplayUI. Called by the race scene builder after the HUD.
+// The arcade controls tutorial over the HUD, handed to GameplayUI with its completion notice. Called by the
+// race scene builder after the HUD.
 void BuildGamePlayTutorials(const GamePlayHud& hud);
 
 }  // namespace hl

@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputState.h"
+#include "platform/input/Screen.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Json.h"
@@ -195,6 +196,45 @@ TEST_F(FirstArcadeRace, TheAutopilotPlaysTheTutorialThroughTheTouchPathAndItRuns
   for (const std::string& e : AnalyticsSdk::ReportedEvents())
     if (e.rfind("Tutorial_", 0) == 0) tutorialEvents.push_back(e);
   EXPECT_EQ(tutorialEvents, kArcadeEvents) << "no tutorial events from the second race";
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+bool Inside(const Rect& inner, float width, float height) {
+  return inner.x >= 0.0f && inner.y >= 0.0f && inner.x + inner.width <= width &&
+         inner.y + inner.height <= height;
+}
+
+// Every hint stays on screen and off every control, on a phone-shaped, a wide and a squarer window.
+TEST_F(FirstArcadeRace, HintsStayOnScreenAndOffTheControlsOnAnyWindowShape) {
+  ASSERT_TRUE(game.Start("Arcade:1", false));
+  ASSERT_TRUE(game.RunUntil(Waiting, kSetUpFrames));
+  GameplayUI& hud = *GameManager::Instance->Gameplay_obj;
+  std::vector<const RectTransform*> controls;
+  for (const char* name : {"Left", "Right", "Brake", "Accelerator", "Nos_btn"})
+    controls.push_back(hud.Controls->transform().Find(name)->gameObject()->GetComponent<RectTransform>());
+  struct Size {
+    int width, height;
+  };
+  for (const Size& size : {Size{1280, 720}, Size{2400, 1080}, Size{1024, 768}, Size{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    Screen::SetSize(size.width, size.height);
+    game.Frame();
+    for (const TutorialAction& step : Tutorial()->tutorialActions) {
+      SCOPED_TRACE(step.AnalyticEvent);
+      for (const char* part : {"Panel", "Arrow"}) {
+        Transform* t = step.Parent->transform().Find(part);
+        ASSERT_NE(t, nullptr) << part;
+        const Rect r = t->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_TRUE(Inside(r, static_cast<float>(size.width), static_cast<float>(size.height))) << part;
+        for (const RectTransform* control : controls)
+          EXPECT_FALSE(Overlap(r, control->ScreenRect()))
+              << part << " covers " << control->gameObject()->name;
+      }
+    }
+  }
+  Screen::Reset();
 }
 
 TEST_F(FirstArcadeRace, StuntModesNeverStartTheControlsTutorial) {
