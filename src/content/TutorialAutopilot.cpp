@@ -1,6 +1,8 @@
 #include "content/TutorialAutopilot.h"
 
 #include "menu/TutorialScript.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputState.h"
 #include "platform/ui/Button.h"
@@ -29,7 +31,14 @@ void TutorialAutopilot::Update() {
     return;
   waited += dt;
   if (waited < reactionSeconds) return;
-  fingerAt = TouchPoint(*controls[static_cast<std::size_t>(step)]);
+  const Button& control = *controls[static_cast<std::size_t>(step)];
+  tapsOnStep = step == lastTappedStep ? tapsOnStep + 1 : 1;
+  lastTappedStep = step;
+  // A tap that never reaches the button (hidden, covered by another canvas) would stall the run silently.
+  if (tapsOnStep == kTapsBeforeWarning)
+    Debug::LogWarning("tutorial autopilot: ", kTapsBeforeWarning, " taps on '", control.gameObject()->name,
+                      "' have not performed step ", step, "; is the button on screen and uncovered?");
+  fingerAt = TouchPoint(control);
   InputState::TouchEvent(kFinger, TouchPhase::Began, fingerAt);
   pressedStep = step;
   held = 0.0f;

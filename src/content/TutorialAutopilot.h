@@ -19,6 +19,7 @@ class TutorialAutopilot : public Component {
   inline static bool Enabled = false;
   // A finger of its own, apart from the mouse and the real fingers the window numbers from 1.
   static constexpr int kFinger = 11;
+  static constexpr int kTapsBeforeWarning = 3;
 
   TutorialScript* tutorial = nullptr;
   std::vector<Button*> controls;  // the taught button of each step
@@ -36,6 +37,8 @@ class TutorialAutopilot : public Component {
   float waited = 0.0f;
   float held = 0.0f;
   int pressedStep = -1;
+  int lastTappedStep = -1;
+  int tapsOnStep = 0;
   Vector2 fingerAt{0.0f, 0.0f};
 };
 

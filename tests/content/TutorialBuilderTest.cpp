@@ -9,7 +9,9 @@
 #include "RaceSceneHarness.h"
 #include "content/ServiceObjects.h"
 #include "content/TutorialAutopilot.h"
+#include "content/ui/UiElements.h"
 #include "menu/TutorialScript.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputState.h"
@@ -235,6 +237,27 @@ TEST_F(FirstArcadeRace, HintsStayOnScreenAndOffTheControlsOnAnyWindowShape) {
     }
   }
   Screen::Reset();
+}
+
+// The autopilot's finger goes through the interface's hit-testing: a screen over the HUD stops it, as it
+// would stop a player's finger.
+TEST_F(FirstArcadeRace, TheAutopilotsTapIsStoppedByAScreenOverTheControls) {
+  ASSERT_TRUE(game.Start("Arcade:1", true));
+  ASSERT_TRUE(game.RunUntil(Waiting, kSetUpFrames));
+  Canvas* cover = ui::MakeScreenCanvas("Cover", 500);
+  ui::MakeStretchedImage("Block", cover->transform(), {0.0f, 0.0f, 0.0f, 0.2f});
+  Debug::ClearDiagnostics();
+  game.Frames(60 * 5);
+  EXPECT_TRUE(Waiting());
+  EXPECT_EQ(Tutorial()->Index, 0);
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+  bool warned = false;
+  for (const std::string& line : Debug::Diagnostics())
+    warned = warned || line.find("'Left'") != std::string::npos;
+  EXPECT_TRUE(warned) << "the stalled tutorial was not reported";
+  cover->gameObject()->SetActive(false);
+  EXPECT_TRUE(game.RunUntil([] { return !Waiting(); }, 60 * 2));
+  EXPECT_EQ(AnalyticsSdk::ReportedEvents().back(), kArcadeEvents[0]);
 }
 
 TEST_F(FirstArcadeRace, StuntModesNeverStartTheControlsTutorial) {
