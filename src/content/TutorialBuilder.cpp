@@ -5,6 +5,7 @@
 
 #include "content/GamePlayHud.h"
 #include "content/TutorialAutopilot.h"
+#include "content/TutorialKeys.h"
 #include "content/ui/GameSprites.h"
 #include "content/ui/UiElements.h"
 #include "environment/DisableAfter.h"
@@ -127,6 +128,9 @@ void BuildHint(Transform& hint, const ControlSpot& spot, const TaughtControl& st
   ui::MakeText("Step", p, {{0.0f, 1.0f}, {20.0f, -12.0f}, {inner, 24.0f}},
                "STEP " + std::to_string(number) + " OF " + std::to_string(count), 18, kHintStep,
                TextAnchor::UpperLeft, true);
+  if (!step.keyName.empty())
+    ui::MakeText("Key", p, {{0.0f, 1.0f}, {20.0f, -12.0f}, {inner, 24.0f}}, "KEY: " + step.keyName, 18,
+                 kHintStep, TextAnchor::UpperRight, true);
   ui::MakeText("Title", p, {{0.0f, 1.0f}, {20.0f, -36.0f}, {inner, 46.0f}}, step.title, 36, kHintTitle,
                TextAnchor::UpperLeft, true);
   ui::MakeText("Line", p, {{0.5f, 0.0f}, {0.0f, 12.0f}, {inner, 62.0f}}, step.line, 24, kHintLine,
@@ -172,10 +176,13 @@ GameObject* BuildCompletionNotice(Transform& hud) {
 std::vector<TaughtControl> ArcadeTutorialSteps(const GamePlayHud& hud) {
   return {
       {hud.left, "STEER LEFT", "Your car speeds up on its own. Hold this button to turn left.",
-       "Tutorial_SteerLeft"},
-      {hud.right, "STEER RIGHT", "Hold this button to turn right.", "Tutorial_SteerRight"},
-      {hud.brake, "BRAKE", "Hold to slow down for sharp turns. Keep holding to reverse.", "Tutorial_Brake"},
-      {hud.nitro, "NITRO", "Tap for a burst of speed when the gauge is full.", "Tutorial_Nitro"},
+       "Tutorial_SteerLeft", KeyCode::LeftArrow, "LEFT ARROW"},
+      {hud.right, "STEER RIGHT", "Hold this button to turn right.", "Tutorial_SteerRight", KeyCode::RightArrow,
+       "RIGHT ARROW"},
+      {hud.brake, "BRAKE", "Hold to slow down for sharp turns. Keep holding to reverse.", "Tutorial_Brake",
+       KeyCode::DownArrow, "DOWN ARROW"},
+      {hud.nitro, "NITRO", "Tap for a burst of speed when the gauge is full.", "Tutorial_Nitro", KeyCode::N,
+       "N"},
   };
 }
 
@@ -186,6 +193,8 @@ ControlsTutorial BuildControlsTutorial(const std::string& name, GameObject& laye
   GameObject* object = root->gameObject();
   object->SetActive(false);  // the HUD shows it
   out.script = object->AddComponent<TutorialScript>();
+  auto* keys = object->AddComponent<TutorialKeys>();
+  keys->tutorial = out.script;
   std::vector<const TaughtControl*> usable;
   for (const TaughtControl& step : steps) {
     if (step.button)
@@ -212,6 +221,7 @@ ControlsTutorial BuildControlsTutorial(const std::string& name, GameObject& laye
     action.Parent->SetActive(false);
     out.script->tutorialActions.push_back(std::move(action));
     BindStep(*step.button, *out.script, i);
+    keys->keys.push_back(step.key);
     out.taught.push_back(step.button);
   }
   if (TutorialAutopilot::Enabled) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/KeyCode.h"
+
 namespace hl {
 
 class Button;
@@ -23,6 +25,9 @@ struct TaughtControl {
   std::string title;
   std::string line;
   std::string analyticEvent;
+  // The keyboard key that does the same, so a desktop player is never stuck behind a hint.
+  KeyCode key = KeyCode::None;
+  std::string keyName;
 };
 
 struct ControlsTutorial {

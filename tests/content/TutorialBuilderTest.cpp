@@ -161,6 +161,31 @@ TEST_F(FirstArcadeRace, EachHintFreezesTheRaceUntilItsControlIsPressed) {
   EXPECT_EQ((*profile)["isStuntUITutorialCompleted"], false);
 }
 
+// A desktop player goes through every hint with the keys that drive the car; a wrong key does nothing.
+TEST_F(FirstArcadeRace, TheDrivingKeysPerformTheirStepsToo) {
+  ASSERT_TRUE(game.Start("Arcade:1", false));
+  ASSERT_TRUE(game.RunUntil(Waiting, kSetUpFrames));
+  TutorialScript& tutorial = *Tutorial();
+  const KeyCode keys[] = {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::DownArrow, KeyCode::N};
+  ASSERT_EQ(tutorial.tutorialActions.size(), std::size(keys));
+  for (std::size_t step = 0; step < std::size(keys); ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    ASSERT_TRUE(game.RunUntil(Waiting, 60 * 5));
+    const KeyCode wrong = keys[(step + 1) % std::size(keys)];
+    InputState::KeyEvent(wrong, true);
+    game.Frame();
+    InputState::KeyEvent(wrong, false);
+    game.Frame();
+    EXPECT_TRUE(tutorial.IsWaiting()) << "another key performed the step";
+    InputState::KeyEvent(keys[step], true);
+    game.Frame();
+    InputState::KeyEvent(keys[step], false);
+    game.Frame();
+    EXPECT_FALSE(tutorial.IsWaiting()) << "the step's key did not perform it";
+  }
+  EXPECT_TRUE(game.RunUntil([&] { return !Shown(&tutorial); }, 10));
+}
+
 TEST_F(FirstArcadeRace, TheAutopilotPlaysTheTutorialThroughTheTouchPathAndItRunsOncePerInstallation) {
   ASSERT_TRUE(game.Start("Arcade:1", true));
   ASSERT_TRUE(game.RunUntil(Waiting, kSetUpFrames));
