@@ -145,13 +145,30 @@ void AdsManager::DeliverReward() {
     return;
   }
   onAdSuccess.Invoke();
+  DropHandlersOfGoneOwners();
 }
 
-void AdsManager::RemoveRewardHandlers(const void* owner) { onAdSuccess.RemoveAll(owner); }
+void AdsManager::RemoveRewardHandlers(const void* owner) {
+  onAdSuccess.RemoveAll(owner);
+  for (RewardOwner& entry : rewardOwners)
+    if (entry.owner == owner) entry.alive.Reset();
+  DropHandlersOfGoneOwners();
+}
 
 void AdsManager::AddRewardHandler(Object* owner, std::function<void()> grant) {
-  onAdSuccess.Add(owner, [alive = Ref<Object>(owner), grant = std::move(grant)] {
+  DropHandlersOfGoneOwners();
+  RewardOwner entry{owner, Ref<Object>(owner), std::make_unique<char>()};
+  onAdSuccess.Add(entry.key.get(), [alive = entry.alive, grant = std::move(grant)] {
     if (alive) grant();
+  });
+  rewardOwners.push_back(std::move(entry));
+}
+
+void AdsManager::DropHandlersOfGoneOwners() {
+  std::erase_if(rewardOwners, [this](const RewardOwner& entry) {
+    if (entry.alive) return false;
+    onAdSuccess.RemoveAll(entry.key.get());
+    return true;
   });
 }
 

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -207,6 +208,16 @@ class AdsManager : public Component {
   // The wait ended and nothing could be shown: release what the request froze.
   void NothingToShow();
   void Unsubscribe();
+  void DropHandlersOfGoneOwners();
+
+  // The owners of the handlers added through AddRewardHandler, each under a key of its own, so that a
+  // gone owner's handlers are dropped without touching a newer object that happens to share its address.
+  struct RewardOwner {
+    const void* owner;
+    Ref<Object> alive;
+    std::unique_ptr<char> key;
+  };
+  std::vector<RewardOwner> rewardOwners;
 
   const std::shared_ptr<AdsFlags> flags = std::make_shared<AdsFlags>();
   std::shared_ptr<ReelAdsListener> reelListener;
