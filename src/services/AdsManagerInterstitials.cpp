@@ -62,6 +62,7 @@ bool AdsManager::Show_AInterstitial_Reel() {
 bool AdsManager::Show_Reel_AInterstitial() {
   if (IsOnlyBanners || isAdsDisabled) return false;
   if (!isReelAdsDisabled && IsReelVideoLoaded()) {
+    Debug::Log("ads: the video network shows its video");
     VideoAdsSdk::Show(ID_VideoReelPlacement);
     return true;
   }
@@ -74,6 +75,7 @@ bool AdsManager::Show_Reel_AInterstitial() {
 bool AdsManager::ShowHeldInterstitial() {
   if (!interstitial || !interstitial->IsLoaded()) return false;
   try {
+    Debug::Log("ads: the display network shows its interstitial");
     interstitial->Show();
     return true;
   } catch (const std::exception& e) {
@@ -86,6 +88,7 @@ bool AdsManager::ShowReelAd() {
   if (isAdsDisabled || isReelAdsDisabled || !AllPluginsInitialized || !CheckInternet() ||
       !IsReelVideoLoaded())
     return false;
+  Debug::Log("ads: the video network shows its video");
   VideoAdsSdk::Show(ID_VideoReelPlacement);
   return true;
 }
