@@ -29,7 +29,8 @@ struct AdsBuildOptions {
 
 // Makes the facade, kept alive across scene loads, with its overlays as children; the settings go to the
 // networks first. A second call while a facade exists makes a copy that removes itself.
-AdsManager* BuildAdsManager(const AdsSettings& settings, GlobalManager* global, const AdsBuildOptions& options);
+AdsManager* BuildAdsManager(const AdsSettings& settings, GlobalManager* global,
+                            const AdsBuildOptions& options);
 
 // The two overlays alone, wired into `ads` (tests build a facade of their own).
 void BuildAdOverlays(AdsManager& ads);

@@ -17,8 +17,8 @@
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Canvas.h"
 #include "progress/GlobalManager.h"
-#include "services/ReelAdsListener.h"
 #include "services/AnalyicsManager.h"
+#include "services/ReelAdsListener.h"
 
 namespace hl {
 

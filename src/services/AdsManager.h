@@ -26,8 +26,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/sdk/AdTypes.h"
-#include "platform/sdk/VideoAdsSdk.h"
 
 namespace hl {
 
@@ -168,7 +166,6 @@ class AdsManager : public Component {
   void OnApplicationQuit() override;
 
  private:
-
   void ClearSwitches();
   void ApplyFirstSessionRule();
   void UseTestAdUnits();

@@ -111,9 +111,8 @@ void AdsManager::RequestInterstitial() {
     interstitial->OnAdFullScreenContentClosed.Add(owner, [weak, self] {
       Post(self, [weak](AdsManager& ads) { ads.OnInterstitialClosed(weak.lock().get()); });
     });
-    interstitial->OnAdFullScreenContentFailed.Add(owner, [self](const AdError&) {
-      Post(self, [](AdsManager& ads) { ads.ReturnFromFullScreenAd(); });
-    });
+    interstitial->OnAdFullScreenContentFailed.Add(
+        owner, [self](const AdError&) { Post(self, [](AdsManager& ads) { ads.ReturnFromFullScreenAd(); }); });
     interstitial->LoadAd(AdRequest{});
   } catch (const std::exception& e) {
     Debug::LogError("ads: the interstitial could not be requested: ", e.what());
@@ -148,9 +147,8 @@ void AdsManager::RequestInterstitial_Static() {
     Ref<AdsManager> self(this);
     interstitial_Static->OnAdFullScreenContentClosed.Add(
         this, [self] { Post(self, [](AdsManager& ads) { ads.OnStaticInterstitialClosed(); }); });
-    interstitial_Static->OnAdFullScreenContentFailed.Add(this, [self](const AdError&) {
-      Post(self, [](AdsManager& ads) { ads.ReturnFromFullScreenAd(); });
-    });
+    interstitial_Static->OnAdFullScreenContentFailed.Add(
+        this, [self](const AdError&) { Post(self, [](AdsManager& ads) { ads.ReturnFromFullScreenAd(); }); });
     interstitial_Static->LoadAd(AdRequest{});
   } catch (const std::exception&) {
   }

@@ -106,9 +106,8 @@ void AdsManager::RequestPrimoRewardedVideoAd_1() {
     rewardedAd1->OnAdFullScreenContentClosed.Add(this, [weak, self] {
       Post(self, [weak](AdsManager& ads) { ads.OnRewardedClosed(weak.lock().get()); });
     });
-    rewardedAd1->OnAdFullScreenContentFailed.Add(this, [self](const AdError&) {
-      Post(self, [](AdsManager& ads) { ads.ReturnFromFullScreenAd(); });
-    });
+    rewardedAd1->OnAdFullScreenContentFailed.Add(
+        this, [self](const AdError&) { Post(self, [](AdsManager& ads) { ads.ReturnFromFullScreenAd(); }); });
     rewardedAd1->LoadAd(AdRequest{});
   } catch (const std::exception&) {
   }

@@ -9,7 +9,9 @@ namespace hl {
 namespace {
 
 enum class Shown { Display, Video, Nothing };
-const char* ShownName(Shown s) { return s == Shown::Display ? "display" : s == Shown::Video ? "video" : "none"; }
+const char* ShownName(Shown s) {
+  return s == Shown::Display ? "display" : s == Shown::Video ? "video" : "none";
+}
 
 struct OrderCase {
   bool rewarded;
@@ -93,18 +95,13 @@ TEST_P(AdsOrderTest, TheFirstNetworkThatHasAnAdShowsItAndThePlayerComesBackToThe
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, AdsOrderTest,
-    ::testing::Values(OrderCase{false, 0, false, false, Shown::Display},
-                      OrderCase{false, 0, true, false, Shown::Video},
-                      OrderCase{false, 0, true, true, Shown::Nothing},
-                      OrderCase{false, 1, false, false, Shown::Video},
-                      OrderCase{false, 1, false, true, Shown::Display},
-                      OrderCase{false, 1, true, true, Shown::Nothing},
-                      OrderCase{true, 0, false, false, Shown::Display},
-                      OrderCase{true, 0, true, false, Shown::Video},
-                      OrderCase{true, 0, true, true, Shown::Nothing},
-                      OrderCase{true, 1, false, false, Shown::Video},
-                      OrderCase{true, 1, false, true, Shown::Display},
-                      OrderCase{true, 1, true, true, Shown::Nothing}),
+    ::testing::Values(
+        OrderCase{false, 0, false, false, Shown::Display}, OrderCase{false, 0, true, false, Shown::Video},
+        OrderCase{false, 0, true, true, Shown::Nothing}, OrderCase{false, 1, false, false, Shown::Video},
+        OrderCase{false, 1, false, true, Shown::Display}, OrderCase{false, 1, true, true, Shown::Nothing},
+        OrderCase{true, 0, false, false, Shown::Display}, OrderCase{true, 0, true, false, Shown::Video},
+        OrderCase{true, 0, true, true, Shown::Nothing}, OrderCase{true, 1, false, false, Shown::Video},
+        OrderCase{true, 1, false, true, Shown::Display}, OrderCase{true, 1, true, true, Shown::Nothing}),
     CaseName);
 
 using AdsFullScreenTest = AdsManagerTest;

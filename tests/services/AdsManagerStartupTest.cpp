@@ -92,7 +92,8 @@ TEST_F(AdsStartupTest, NoAdsTurnsEveryAdOffWhicheverWayItWasGiven) {
     Prefs::DeleteAll();
     if (way == Way::Preference) Prefs::SetInt(AdsManager::kNoAdsPref, 1);
     if (way == Way::Settings) {
-      AdsSettings settings = AdsSettings::Parse(R"({"no_ads": true, "display": {"banner_small": "u/1"}})", "t");
+      AdsSettings settings =
+          AdsSettings::Parse(R"({"no_ads": true, "display": {"banner_small": "u/1"}})", "t");
       ads = BuildAdsManager(settings, &global, {});
     } else {
       MakeFacade([&](AdsManager& a) { a.noAds = way == Way::Option; });

@@ -86,7 +86,8 @@ class AdsManagerTest : public AdSdkTest {
     ASSERT_TRUE(FramesUntil([&] { return EverythingLoaded(); }, 400)) << "the networks never loaded";
   }
   bool EverythingLoaded() const {
-    const bool videoSide = ads->isReelAdsDisabled || (ads->IsReelVideoLoaded() && ads->IsReelRewardedLoaded());
+    const bool videoSide =
+        ads->isReelAdsDisabled || (ads->IsReelVideoLoaded() && ads->IsReelRewardedLoaded());
     return ads->IsBannerLoaded() && ads->IsLargeBannerLoaded() && ads->interstitial &&
            ads->interstitial->IsLoaded() && ads->rewardedAd1 && ads->rewardedAd1->IsLoaded() && videoSide;
   }
