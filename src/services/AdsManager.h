@@ -181,18 +181,20 @@ class AdsManager : public Component {
   void UncoverScreen(Canvas* overlay, bool& up);
   void HideBannerView(BannerView* banner, bool large);
 
-  Routine InterstitialSequence(int type);
+  // Starts a full-screen request unless one is under way or none could show; 0 or 1 orders it.
+  bool BeginFullScreenRequest(const char* what, int& type);
+  // The loading overlay, the wait, then `show`; an ad that did not come lets the game go on at once.
+  Routine ShowAfterOverlay(bool (AdsManager::*show)());
   bool Show_AInterstitial_Reel();
   bool Show_Reel_AInterstitial();
   bool ShowHeldInterstitial();
   void OnInterstitialClosed(const InterstitialAd* closed);
-  Routine StaticInterstitialSequence();
+  bool ShowHeldStaticInterstitial();
   void OnStaticInterstitialClosed();
   void OnAppOpenLoaded(std::shared_ptr<hl::AppOpenAd> ad);
   Routine AppOpenSequence();
   void StopWatchingAppState();
 
-  Routine RewardedSequence(int type);
   bool ShowRewardedAd_Primo_Reel();
   bool ShowRewardedAd_Reel_Primo();
   bool ShowHeldRewarded();

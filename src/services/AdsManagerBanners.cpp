@@ -113,6 +113,28 @@ void AdsManager::ToggleLoadingAppOpenBlackBG(bool on) {
   CoverScreen(LoadingBlackADBG, blackOverlayUp);
 }
 
+bool AdsManager::BeginFullScreenRequest(const char* what, int& type) {
+  if (IsOnlyBanners || isAdsDisabled) return false;  // nothing could show: no overlay either
+  if (fullScreenBusy) {
+    Debug::LogWarning("ads: ", what, " was asked for while another full-screen ad is under way");
+    return false;
+  }
+  if (type != 0 && type != 1) {
+    Debug::LogWarning("ads: ", what, " was asked for in order ", type, "; the display network goes first");
+    type = 0;
+  }
+  fullScreenBusy = true;
+  return true;
+}
+
+// Real time: the overlay holds the time scale at 0 meanwhile.
+Routine AdsManager::ShowAfterOverlay(bool (AdsManager::*show)()) {
+  ToggleLoadingBG(true);
+  co_await WaitReal(kFullScreenWaitSeconds);
+  isAdShowing = true;
+  if (!(this->*show)()) NothingToShow();
+}
+
 void AdsManager::ReturnFromFullScreenAd() {
   if (blackOverlayUp) ToggleLoadingAppOpenBlackBG(false);
   if (loadingOverlayUp && isAdShowing) ToggleLoadingBG(false);

@@ -28,26 +28,9 @@ bool AdsManager::isReelADLoaded() {
 }
 
 void AdsManager::ShowInterstitial(int type) {
-  if (IsOnlyBanners || isAdsDisabled) return;  // nothing could show: no overlay either
-  if (fullScreenBusy) {
-    Debug::LogWarning("ads: an interstitial was asked for while another full-screen ad is under way");
-    return;
-  }
-  if (type != 0 && type != 1) {
-    Debug::LogWarning("ads: interstitial order ", type, " is not 0 or 1; the display network goes first");
-    type = 0;
-  }
-  fullScreenBusy = true;
-  StartCoroutine(InterstitialSequence(type));
-}
-
-// Real time: the overlay holds the time scale at 0 meanwhile.
-Routine AdsManager::InterstitialSequence(int type) {
-  ToggleLoadingBG(true);
-  co_await WaitReal(kFullScreenWaitSeconds);
-  isAdShowing = true;
-  const bool shown = type == 1 ? Show_Reel_AInterstitial() : Show_AInterstitial_Reel();
-  if (!shown) NothingToShow();
+  if (!BeginFullScreenRequest("an interstitial", type)) return;
+  StartCoroutine(ShowAfterOverlay(type == 1 ? &AdsManager::Show_Reel_AInterstitial
+                                            : &AdsManager::Show_AInterstitial_Reel));
 }
 
 bool AdsManager::Show_AInterstitial_Reel() {
@@ -156,27 +139,18 @@ void AdsManager::RequestInterstitial_Static() {
 
 void AdsManager::Show_InterstitialStatic() {
   Debug::Log("ShowInterstitial");
-  if (IsOnlyBanners || isAdsDisabled) return;
-  if (fullScreenBusy) {
-    Debug::LogWarning("ads: the static interstitial was asked for while another full-screen ad is under way");
-    return;
-  }
-  fullScreenBusy = true;
-  StartCoroutine(StaticInterstitialSequence());
+  int type = 0;
+  if (!BeginFullScreenRequest("the static interstitial", type)) return;
+  StartCoroutine(ShowAfterOverlay(&AdsManager::ShowHeldStaticInterstitial));
 }
 
-Routine AdsManager::StaticInterstitialSequence() {
-  ToggleLoadingBG(true);
-  co_await WaitReal(kFullScreenWaitSeconds);
-  isAdShowing = true;
-  if (!interstitial_Static) {
-    NothingToShow();
-    co_return;
-  }
+bool AdsManager::ShowHeldStaticInterstitial() {
+  if (!interstitial_Static) return false;
   try {
     interstitial_Static->Show();  // a failure to show comes back as a callback
+    return true;
   } catch (const std::exception&) {
-    NothingToShow();
+    return false;
   }
 }
 

@@ -38,25 +38,9 @@ bool AdsManager::ShowReelRewarded() {
 }
 
 void AdsManager::ShowRewardedAd(int type) {
-  if (IsOnlyBanners || isAdsDisabled) return;  // nothing could show: no overlay either
-  if (fullScreenBusy) {
-    Debug::LogWarning("ads: a rewarded video was asked for while another full-screen ad is under way");
-    return;
-  }
-  if (type != 0 && type != 1) {
-    Debug::LogWarning("ads: rewarded order ", type, " is not 0 or 1; the display network goes first");
-    type = 0;
-  }
-  fullScreenBusy = true;
-  StartCoroutine(RewardedSequence(type));
-}
-
-Routine AdsManager::RewardedSequence(int type) {
-  ToggleLoadingBG(true);
-  co_await WaitReal(kFullScreenWaitSeconds);
-  isAdShowing = true;
-  const bool shown = type == 1 ? ShowRewardedAd_Reel_Primo() : ShowRewardedAd_Primo_Reel();
-  if (!shown) NothingToShow();
+  if (!BeginFullScreenRequest("a rewarded video", type)) return;
+  StartCoroutine(ShowAfterOverlay(type == 1 ? &AdsManager::ShowRewardedAd_Reel_Primo
+                                            : &AdsManager::ShowRewardedAd_Primo_Reel));
 }
 
 bool AdsManager::ShowRewardedAd_Primo_Reel() {

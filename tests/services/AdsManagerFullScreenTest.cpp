@@ -81,11 +81,7 @@ TEST_P(AdsOrderTest, TheFirstNetworkThatHasAnAdShowsItAndThePlayerComesBackToThe
   } else {
     EXPECT_TRUE(LoadingOverlayUp()) << "the overlay stays under the ad";
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
-    ASSERT_NE(Ad(), nullptr);
-    if (Ad()->spec().videoSeconds > 0.0f)
-      SkipAd();
-    else
-      CloseAd();
+    DismissAd();
   }
   EXPECT_FALSE(LoadingOverlayUp());
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
@@ -119,11 +115,7 @@ TEST_F(AdsFullScreenTest, TheOverlayGivesBackTheTimeScaleItFound) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
     EXPECT_FLOAT_EQ(ads->LastTimeScale, before);
     PastTheWait();
-    ASSERT_NE(Ad(), nullptr);
-    if (Ad()->spec().videoSeconds > 0.0f)
-      SkipAd();
-    else
-      CloseAd();
+    DismissAd();
     EXPECT_FALSE(LoadingOverlayUp());
     EXPECT_FLOAT_EQ(Time::timeScale(), before);
     Time::SetTimeScale(1.0f);

@@ -110,6 +110,14 @@ class AdsManagerTest : public AdSdkTest {
     Ad()->Skip();
     Frames(3);
   }
+  // Closes an interstitial, skips a video.
+  void DismissAd() {
+    ASSERT_NE(Ad(), nullptr);
+    if (Ad()->spec().videoSeconds > 0.0f)
+      SkipAd();
+    else
+      CloseAd();
+  }
   void WatchAd() {
     ASSERT_NE(Ad(), nullptr);
     ASSERT_TRUE(FramesUntil([&] { return Ad() == nullptr; }, 200)) << "the video never ended";
