@@ -38,6 +38,12 @@ class TuningReader {
           key, "is " + std::to_string(d) + ", outside " + std::to_string(min) + ".." + std::to_string(max));
     out = static_cast<float>(d);
   }
+  void Flag(const char* key, bool& out) {
+    const Json* v = Find(key);
+    if (!v) return;
+    if (!v->is_boolean()) return Refuse(key, "should be true or false, not " + JsonTypeName(*v));
+    out = v->get<bool>();
+  }
   void Integer(const char* key, int& out, int min, int max) {
     const Json* v = Find(key);
     if (!v) return;
@@ -211,6 +217,7 @@ bool ApplyOpponentTuning(const Json& tuning, EnemyController& car, std::string_v
   ReadHover(r, car.hoverForce, car.hoverHeight, car.maxGroundDist, car.hoverGravity, car.fallGravity,
             car.whatIsGround, car.hoverPID);
   r.Number("Health", car.Health, 0.0f);
+  r.Flag("_CanSlowCar", car._CanSlowCar);
   return r.ok();
 }
 
