@@ -258,12 +258,15 @@ const Json& StandardCarTuning() {
 }
 
 // Opponents take their thrust from the player's (+20, or +5..9 in the slow band) but their drag from their
-// own values: 40 / 100 balances the fast band near speed 125 and the slow band below the player's top speed,
-// so a clean player with the nitro can beat the one and has to race the other. A yaw drag of 1 turns the
-// pilot's steering into a yaw rate of one radian a second per unit.
+// own values: 44 / 100 balances the fast band about a tenth above the player's top speed (114 against the
+// standard car's 100) and the slow band a tenth or two below it, so a clean player with the nitro can beat
+// the one and has to race the other. Opponents never avoid each other: a fast one caught behind a slow one
+// pushes it, and the pair runs at their summed thrust over their summed drag, which this keeps below the
+// player's top speed. A yaw drag of 1 turns the pilot's steering into a yaw rate of one radian a second
+// per unit.
 const Json& StandardOpponentTuning() {
   static const Json tuning = {
-      {"driveForce", 40},   {"MaximumSpeed", 100}, {"XDriveForceOnNormal", 17},  {"AngularVelocityDrag", 1},
+      {"driveForce", 44},   {"MaximumSpeed", 100}, {"XDriveForceOnNormal", 17},  {"AngularVelocityDrag", 1},
       {"MinDrift", 1},      {"MaxYawOnDrive", 20}, {"MaxWheelRotation", 30},     {"hoverForce", 300},
       {"hoverHeight", 1.5}, {"maxGroundDist", 5},  {"whatIsGround", {"Ground"}}, {"hoverGravity", 20},
       {"fallGravity", 80},  {"Health", 3},
