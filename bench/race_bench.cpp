@@ -1,12 +1,14 @@
 // Whole races, headless, the way `--race Arcade:6 --autopilot` plays them: the player's car on the autopilot
 // and the opponents on their pilots, every race component and the physics, on the real Arcade circuit.
 //
-// BM_RaceStep/<cars> times one fixed step of the race: a 50 Hz tick of the engine (one fixed step with every
-// FixedUpdate and the physics world's step, then one pass of Update, LateUpdate and the null renderer).
-// Goal: under 0.2 ms with six cars (100x real time on one core). In the same steps it clocks the physics
-// world's step (our adapter and Bullet) and Bullet's own simulation tick (collision detection, solver and
-// integration, bracketed by Bullet's pre- and post-tick callbacks: "bare Bullet" on the very same world) and
-// reports the whole step over each. Run with 1, 6 and 12 cars: `us_per_car` should not grow with the count.
+// BM_RaceStep/<cars> runs the race in 50 Hz ticks of the engine: each is one fixed step (every FixedUpdate,
+// then the physics world's step with its trigger and contact callbacks) and one pass of Update, LateUpdate
+// and the null renderer; the benchmark's time is the whole tick (`tick_us`). Inside it, stopwatch systems
+// clock the fixed step alone (`fixed_step_us`; goal: under 0.2 ms with six cars, 100x real time on one
+// core), the physics world's step (`physics_us`: our adapter and Bullet) and Bullet's own simulation tick
+// (`bullet_us`: collision detection, solver and integration, bracketed by Bullet's pre- and post-tick
+// callbacks, i.e. bare Bullet stepping the very same world), and give the fixed step over bare Bullet
+// (`fixed_over_bullet`). Run with 1, 6 and 12 cars: `fixed_us_per_car` should not grow with the count.
 //
 // BM_RaceFrame/<cars> is the display frame at 60 Hz (a fixed step in five frames out of six).
 // Both count heap allocations while racing (goal: none): `allocs_per_step`, `allocs_per_frame`.
@@ -70,13 +72,20 @@ constexpr int kMeasuredSteps = 1500;
 
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
-// Stopwatch laps taken inside the engine's fixed step.
+// Stopwatch laps taken inside the engine's frame.
 struct Laps {
-  Clock::time_point physicsStart, bulletStart;
-  Clock::duration physics{}, bullet{};
+  Clock::time_point fixedStart, physicsStart, bulletStart;
+  Clock::duration fixed{}, physics{}, bullet{};
 };
 Laps gLaps;
 
+// The last system of all: its BeginFrame is the last thing before the frame's fixed step and its FixedStep
+// the last thing in it, so the two bracket every FixedUpdate and every system's step.
+class FixedStepLap final : public EngineSystem {
+ public:
+  void BeginFrame() override { gLaps.fixedStart = Clock::now(); }
+  void FixedStep(float) override { gLaps.fixed += Clock::now() - gLaps.fixedStart; }
+};
 // Placed just before and just after the physics world in the system order, their fixed steps bracket its.
 class PhysicsLapStart final : public EngineSystem {
  public:
@@ -142,6 +151,7 @@ class RaceGame {
     engine->AddSystem<TweenSystem>();
     engine->AddSystem<AnimatorSystem>();
     engine->AddSystem<NullRenderer>();
+    engine->AddSystem<FixedStepLap>();
     data->globalManager.Initialize();
     data->modes.LoadAllProgress();
     RegisterGameSprites();
@@ -217,14 +227,16 @@ void BM_RaceStep(benchmark::State& state) {
   const long long allocations = hl::bench::gAllocations.load() - allocationsBefore;
   if (!game.StillRacing()) state.SkipWithError("the race ended while it was measured");
   const double n = static_cast<double>(steps);
+  const double fixed = Micros(gLaps.fixed);
   state.counters["cars"] = game.carCount;
   state.counters["allocs_per_step"] = static_cast<double>(allocations) / n;
-  state.counters["step_us"] = Micros(whole) / n;
-  state.counters["us_per_car"] = Micros(whole) / n / cars;
+  state.counters["tick_us"] = Micros(whole) / n;
+  state.counters["fixed_step_us"] = fixed / n;
+  state.counters["fixed_us_per_car"] = fixed / n / cars;
   state.counters["physics_us"] = Micros(gLaps.physics) / n;
   state.counters["bullet_us"] = Micros(gLaps.bullet) / n;
-  state.counters["step_over_physics"] = Micros(whole) / std::max(1.0, Micros(gLaps.physics));
-  state.counters["step_over_bullet"] = Micros(whole) / std::max(1.0, Micros(gLaps.bullet));
+  state.counters["fixed_over_bullet"] = fixed / std::max(1.0, Micros(gLaps.bullet));
+  state.counters["physics_over_bullet"] = Micros(gLaps.physics) / std::max(1.0, Micros(gLaps.bullet));
 }
 BENCHMARK(BM_RaceStep)->Arg(1)->Arg(6)->Arg(12)->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
 
