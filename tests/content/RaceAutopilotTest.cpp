@@ -150,6 +150,38 @@ TEST_P(AutopilotFinishes, TheReportSaysTheRaceWasWon) {
   EXPECT_GT(result["time"].get<float>(), 0.0f) << race;
 }
 
+// The races against opponents stay races: the same autopilot in a car held to a share of its top speed (a
+// driver who never quite floors it) loses them. The opponents' pace is fixed against the car as it starts,
+// so the handicap comes in only once the race runs.
+TEST(RaceAgainstOpponents, ADriverWellOffThePaceLoses) {
+  struct Case {
+    const char* race;
+    float topSpeedShare;
+  };
+  const Case cases[] = {{"Arcade:1", 0.7f}, {"Arcade:4", 0.85f}, {"Arcade:5", 0.8f}, {"Arcade:6", 0.8f}};
+  for (const Case& c : cases) {
+    RaceSceneHarness game(1);
+    ASSERT_TRUE(game.Start(c.race, true));
+    bool handicapped = false;
+    const bool ended = game.RunUntil(
+        [&] {
+          GameManager* gm = GameManager::Instance;
+          CarController_QV* car = gm ? gm->PlayerCar.Get() : nullptr;
+          if (!handicapped && car && !gm->IsGamePlayHalted) {
+            car->MaximumSpeed *= c.topSpeedShare;
+            car->realMaxSpeed = car->MaximumSpeed;
+            handicapped = true;
+          }
+          return RaceRunFinished();
+        },
+        kRaceFrameCap);
+    ASSERT_TRUE(ended) << c.race;
+    EXPECT_TRUE(handicapped) << c.race;
+    const Json result = RaceRunReportJson(*game.data)["race"];
+    EXPECT_EQ(result["won"], false) << c.race << ": " << JsonToText(result, JsonStyle::Compact);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLevel, AutopilotFinishes, ::testing::ValuesIn(AuthoredLevels()),
                          [](const auto& info) {
                            std::string name = info.param;
