@@ -107,7 +107,8 @@ void WriteLayoutFor(int cars, const std::filesystem::path& tracks) {
   Json layout = Json::parse(in);
   Json opponents = Json::array();
   for (int i = 1; i < cars; ++i)
-    opponents.push_back({{"Car", "car/" + std::to_string(i % 6)}, {"PlayerName", "Rival " + std::to_string(i)}});
+    opponents.push_back(
+        {{"Car", "car/" + std::to_string(i % 6)}, {"PlayerName", "Rival " + std::to_string(i)}});
   layout["race"]["Opponents"] = opponents;
   for (Json& object : layout["objects"])
     if (object["type"] == "spawn") {

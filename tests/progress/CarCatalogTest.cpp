@@ -134,9 +134,15 @@ TEST(CarCatalog, BrokenDataIsRejectedNamingTheFileAndField) {
          j["cars"][0]["tuning"]["GearThresholds"] = {20, 10};
        },
        "cars[0].tuning.GearThresholds[1] is 10"},
-      {"misspelt opponent setting", false, [](Json& j) { j["cars"][1]["opponent"] = {{"CanSlowCar", true}}; },
+      {"misspelt opponent setting", false,
+       [](Json& j) {
+         j["cars"][1]["opponent"] = {{"CanSlowCar", true}};
+       },
        "cars[1].opponent.CanSlowCar is not a field"},
-      {"opponent band not a flag", false, [](Json& j) { j["cars"][2]["opponent"] = {{"_CanSlowCar", 1}}; },
+      {"opponent band not a flag", false,
+       [](Json& j) {
+         j["cars"][2]["opponent"] = {{"_CanSlowCar", 1}};
+       },
        "cars[2].opponent._CanSlowCar should be true or false"},
       {"opponent settings not an object", false, [](Json& j) { j["cars"][0]["opponent"] = true; },
        "cars[0].opponent should be an object"},

@@ -33,9 +33,8 @@ class RaceCarPartsTest : public EngineTest {
 TEST_F(RaceCarPartsTest, AnOpponentRacesInThePaceBandItsCarModelNames) {
   int slow = 0, fast = 0;
   for (const CarModelEntry& entry : catalog.Entries()) {
-    GameObject* car = CarModels::Build(entry, nullptr, [](GameObject& root, const CarModelEntry& e) {
-      AddOpponentParts(root, e);
-    });
+    GameObject* car = CarModels::Build(
+        entry, nullptr, [](GameObject& root, const CarModelEntry& e) { AddOpponentParts(root, e); });
     ASSERT_NE(car, nullptr);
     const EnemyController* controller = car->GetComponent<EnemyController>();
     ASSERT_NE(controller, nullptr) << entry.car->car_Name;
