@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <chrono>
 #include <filesystem>
@@ -62,7 +63,17 @@
 namespace {
 
 using namespace hl;
-using Clock = std::chrono::steady_clock;
+// The stopwatches read this thread's CPU time, as the benchmark's own CPU column does: on a busy machine
+// the wall clock also counts the time the thread waited for a core.
+struct Clock {
+  using duration = std::chrono::nanoseconds;
+  using time_point = std::chrono::nanoseconds;
+  static time_point now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+  }
+};
 
 constexpr float kStep = 0.02f;
 constexpr const char* kRace = "Arcade:6";
