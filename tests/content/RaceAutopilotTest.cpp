@@ -72,7 +72,7 @@ RaceTrace DriveFor(const std::string& race, unsigned long long seed, long long f
 TEST(RaceDeterminism, SameSeedSameRaceTwice) {
   // Far enough into the race for the opponents, the nitro and the standings to have done their work.
   const long long frames = 60 * 40;
-  for (const char* race : {"Arcade:1", "Classic:1"}) {
+  for (const char* race : {"Arcade:1", "Arcade:6", "Classic:1"}) {
     RaceTrace first = DriveFor(race, 7, frames);
     RaceTrace second = DriveFor(race, 7, frames);
     EXPECT_NE(first.pose, 0u) << race << ": the car was never built";
