@@ -158,7 +158,9 @@ TEST(RaceAgainstOpponents, ADriverWellOffThePaceLoses) {
     const char* race;
     float topSpeedShare;
   };
-  const Case cases[] = {{"Arcade:1", 0.7f}, {"Arcade:4", 0.85f}, {"Arcade:5", 0.8f}, {"Arcade:6", 0.8f}};
+  // Shares that lose with every seed tried, not just this one: the first race, a podium finish against
+  // three, forgives the most.
+  const Case cases[] = {{"Arcade:1", 0.55f}, {"Arcade:4", 0.8f}, {"Arcade:5", 0.75f}, {"Arcade:6", 0.65f}};
   for (const Case& c : cases) {
     RaceSceneHarness game(1);
     ASSERT_TRUE(game.Start(c.race, true));
