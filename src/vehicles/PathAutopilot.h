@@ -2,7 +2,8 @@
 // Drives the player's car along the track for bots, the headless runner and --autopilot. It only presses
 // the player's buttons (Left, Right, Up, Down on PlayerInput, and the nitro), exactly as a finger on the HUD
 // would, so everything downstream of the controls is the same code a player exercises. It steers towards
-// the car's current node (its PathController), brakes into sharp turns, and fires the nitro on straights.
+// the car's current node (its PathController), brakes into sharp turns, fires the nitro on straights, and
+// backs out when it is stuck.
 #include "platform/core/Component.h"
 #include "platform/core/MathUtil.h"
 
@@ -34,6 +35,12 @@ class PathAutopilot : public Component {
  private:
   // The node after the current one, or `current` itself when there is none.
   Vector3 NodeAfter(const Vector3& current) const;
+  // True while it backs the car out of a spot where full throttle makes no headway (pinned against a wall
+  // or by an opponent that keeps pushing), as a driver would.
+  bool BackingOut();
+
+  float stuckTime = 0.0f;
+  float reverseTime = 0.0f;
 };
 
 }  // namespace hl
