@@ -42,7 +42,7 @@ TEST_F(RaceEnds, WinningTheNewestLevelAdvancesTheModeAndShowsTheResultOnce) {
   EXPECT_EQ(complete->completeShown, 0);
   Seconds(2.1f);
   EXPECT_EQ(complete->completeShown, 1);
-  EXPECT_EQ(complete->shownFor, gm->MyRace);
+  EXPECT_EQ(complete->Race, gm->MyRace);
   EXPECT_FALSE(complete->Complete_Stats_Panel->enabled());
   EXPECT_EQ(gm->state, GP_State::Complete);
   EXPECT_EQ(global.playerData.TotalSilver, silver + mode.Races[1].SilverReward);
