@@ -33,6 +33,9 @@ void SetActive(GameObject* object, bool active) {
 void SetSprite(Image* image, const std::string& sprite) {
   if (image) image->sprite = sprite;
 }
+void SetTint(Image* image, const Color& color) {
+  if (image) image->color = color;
+}
 void SetText(Text* text, const std::string& value) {
   if (text) text->text = value;
 }
@@ -180,6 +183,10 @@ void CompleteUI::ApplyLook(const GameResult_UI& look) {
   SetSprite(Ribbon2_2, look.Ribbon2);
   SetSprite(PanelBG_PH, look.Panel_bg);
   SetSprite(TopBg, look.TopBg);
+  SetTint(Ribbon1, look.accent);
+  SetTint(Ribbon2_1, look.accent);
+  SetTint(Ribbon2_2, look.accent);
+  SetTint(TopBg, look.accent);
   SetText(Title, look.Title);
   SetText(SmallTitle, look.smallTitle);
 }

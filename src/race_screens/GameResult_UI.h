@@ -3,6 +3,8 @@
 // table with its texts.
 #include <string>
 
+#include "platform/core/MathUtil.h"
+
 namespace hl {
 
 class Image;
@@ -18,6 +20,7 @@ struct GameResult_UI {
   std::string TopBg;
   std::string Title;
   std::string smallTitle;
+  Color accent{1.0f, 1.0f, 1.0f, 1.0f};  // tint of the ribbons and the title strip
 };
 
 struct RewardRow {
