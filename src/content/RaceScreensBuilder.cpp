@@ -39,8 +39,8 @@ constexpr float kRowPitch = 54.0f;
 // Columns of the reward table, as centres across the panel.
 constexpr float kNameX = -215.0f, kNameWidth = 250.0f;
 constexpr float kAmountX = -20.0f, kAmountWidth = 120.0f;
-constexpr float kSilverIconX = 90.0f, kSilverX = 165.0f;
-constexpr float kGoldIconX = 240.0f, kGoldX = 305.0f, kValueWidth = 96.0f;
+constexpr float kSilverIconX = 75.0f, kSilverX = 165.0f;
+constexpr float kGoldIconX = 225.0f, kGoldX = 310.0f, kValueWidth = 96.0f;
 constexpr float kCoinIcon = 34.0f;
 
 // What a race pays besides the level's own reward: per star, per stunt, per whole second in the air and

@@ -66,7 +66,7 @@ Text* MakeLabel(const std::string& name, Transform& parent, const ui::Place& pla
 }
 
 Button* MakeIconButton(const std::string& name, Transform& parent, const ui::Place& place,
-                       const std::string& caption, const char* icon, Color color) {
+                       const std::string& caption, const char* icon, Color color, int fontSize) {
   Button* button = ui::MakeButton(name, parent, place, "", color, kText, sprite::kButton);
   Transform& t = button->transform();
   const float iconSize = place.size.y - 2.0f * kIconInset;
@@ -80,7 +80,7 @@ Button* MakeIconButton(const std::string& name, Transform& parent, const ui::Pla
     const float right = place.size.x * 0.5f - kIconInset;
     const float width = right - captionLeft;
     MakeLabel("Label", t, At(captionLeft + width * 0.5f, 0.0f, width, place.size.y), caption,
-              static_cast<int>(place.size.y * 0.34f), kText, true);
+              fontSize > 0 ? fontSize : static_cast<int>(place.size.y * 0.34f), kText, true);
   }
   return button;
 }

@@ -54,8 +54,9 @@ Image* MakeIcon(const std::string& name, Transform& parent, const ui::Place& pla
 Text* MakeLabel(const std::string& name, Transform& parent, const ui::Place& place, const std::string& text,
                 int size, Color color = kText, bool bold = false, TextAnchor align = TextAnchor::MiddleCenter);
 // A touch-sized button with an icon on the left of its caption (either may be empty).
+// The caption's size is a third of the height unless given.
 Button* MakeIconButton(const std::string& name, Transform& parent, const ui::Place& place,
-                       const std::string& caption, const char* icon, Color color);
+                       const std::string& caption, const char* icon, Color color, int fontSize = 0);
 // An option of a switch: dimmed while it can be pressed, lit once chosen (the chosen one cannot be pressed).
 void StyleAsOption(Button& button);
 

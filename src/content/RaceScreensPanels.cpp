@@ -31,14 +31,14 @@ void OnClick(Button* button, Object* owner, std::function<void()> action) {
 }
 
 // A labelled row of a switch: the caption on the left, the options to its right.
-void BuildSwitch(Transform& panel, float y, const char* caption, Button*& on, Button*& off, PauseUI& pause,
-                 void (PauseUI::*toggle)(bool)) {
+void BuildSwitch(Transform& panel, float y, const char* caption, const char* onIcon, Button*& on, Button*& off,
+                 PauseUI& pause, void (PauseUI::*toggle)(bool)) {
   MakeLabel(std::string(caption) + "Caption", panel, At(kCaptionX, y, 200.0f, kTouch), caption, 30, kMuted,
             true, TextAnchor::MiddleLeft);
-  on = MakeIconButton(std::string(caption) + "On", panel, At(20.0f, y, 200.0f, kTouch), "ON", sprite::kSoundOn,
-                      kGo);
+  // One colour for both: the lit one is the choice.
+  on = MakeIconButton(std::string(caption) + "On", panel, At(20.0f, y, 200.0f, kTouch), "ON", onIcon, kAccent);
   off = MakeIconButton(std::string(caption) + "Off", panel, At(240.0f, y, 200.0f, kTouch), "OFF",
-                       sprite::kSoundOff, kLoss);
+                       sprite::kSoundOff, kAccent);
   for (Button* b : {on, off}) StyleAsOption(*b);
   OnClick(on, &pause, [p = &pause, toggle] { (p->*toggle)(true); });
   OnClick(off, &pause, [p = &pause, toggle] { (p->*toggle)(false); });
@@ -50,15 +50,15 @@ void BuildQuality(Transform& panel, float y, PauseUI& pause) {
   const char* names[] = {"LOW", "MEDIUM", "HIGH"};
   for (int i = 0; i < 3; ++i) {
     Button* b = MakeIconButton(std::string("Quality") + names[i], panel,
-                               At(-40.0f + 150.0f * static_cast<float>(i), y, 140.0f, kTouch), names[i],
-                               nullptr, kAccent);
+                               At(-60.0f + 170.0f * static_cast<float>(i), y, 160.0f, kTouch), names[i],
+                               nullptr, kAccent, 26);
     StyleAsOption(*b);
     OnClick(b, &pause, [p = &pause, i] { p->SetGraphicsQuality(i); });
     pause.qualityBtns.push_back(b);
   }
   // Sits on the chosen button's top-right corner; the screen moves it from button to button.
   Image* tick = MakeIcon("TickImg", pause.qualityBtns[1]->transform(),
-                         ui::Place{{1.0f, 1.0f}, {-6.0f, -6.0f}, {34.0f, 34.0f}, {1.0f, 1.0f}}, sprite::kCheck,
+                         ui::Place{{1.0f, 1.0f}, {-4.0f, -4.0f}, {36.0f, 36.0f}, {0.5f, 0.5f}}, sprite::kCheck,
                          kGo);
   pause.TickImg = &tick->transform();
 }
@@ -78,8 +78,8 @@ PauseUI* BuildPauseScreen() {
                                  sprite::kClose, kNeutral);
   close->onClick.Add(pause, &PauseUI::No_Quit);
 
-  BuildSwitch(panel, 140.0f, "SOUND", pause->SoundOn, pause->SoundOff, *pause, &PauseUI::ToggleSound);
-  BuildSwitch(panel, 40.0f, "MUSIC", pause->MusicOn, pause->MusicOff, *pause, &PauseUI::ToggleMusic);
+  BuildSwitch(panel, 140.0f, "SOUND", sprite::kSoundOn, pause->SoundOn, pause->SoundOff, *pause, &PauseUI::ToggleSound);
+  BuildSwitch(panel, 40.0f, "MUSIC", sprite::kMusic, pause->MusicOn, pause->MusicOff, *pause, &PauseUI::ToggleMusic);
   BuildQuality(panel, -60.0f, *pause);
 
   const float y = -200.0f;
