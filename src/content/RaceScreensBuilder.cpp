@@ -177,7 +177,7 @@ CompleteUI* BuildResultScreen() {
   ui->Panel = root.panel->gameObject();
   ui->Bg_PH = root.backdrop;
   Transform& panel = root.panel->transform();
-  ui->PanelBG_PH = ui::MakeStretchedImage("PanelBG_PH", panel, kPlate, sprite::kPanel);
+  ui->PanelBG_PH = MakePlate("PanelBG_PH", panel, {kPanelWidth, kPanelHeight}, kPlate);
   SetRewardRates(*ui);
   SetLooks(*ui);
   BuildHeading(panel, *ui);

@@ -39,6 +39,14 @@ ScreenRoot MakeScreen(const std::string& name, int order, Vector2 panelSize) {
   return root;
 }
 
+Image* MakePlate(const std::string& name, Transform& panel, Vector2 size, Color color) {
+  const float inset = 16.0f;  // inside the sprite's rounded corners
+  Color solid = color;
+  solid.a = 1.0f;
+  ui::MakeImage(name + "Fill", panel, At(0.0f, 0.0f, size.x - 2.0f * inset, size.y - 2.0f * inset), solid);
+  return ui::MakeStretchedImage(name, panel, color, sprite::kPanel);
+}
+
 Image* MakeTitleStrip(Transform& panel, float panelWidth, float panelHeight, Color color, Text** title,
                       const std::string& caption) {
   const float stripHeight = 90.0f;

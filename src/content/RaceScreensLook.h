@@ -46,6 +46,8 @@ struct ScreenRoot {
   RectTransform* panel = nullptr;  // the centred panel the clips scale
 };
 ScreenRoot MakeScreen(const std::string& name, int order, Vector2 panelSize);
+// The panel's card: rounded, and solid inside its rounded edge so that no screen under it shows through.
+Image* MakePlate(const std::string& name, Transform& panel, Vector2 size, Color color);
 // A title strip across the top of the panel; returns the strip's image.
 Image* MakeTitleStrip(Transform& panel, float panelWidth, float panelHeight, Color color, Text** title,
                       const std::string& caption);

@@ -72,7 +72,7 @@ PauseUI* BuildPauseScreen() {
   pause->_animation = root.animator;
   pause->Panel = root.panel->gameObject();
   Transform& panel = root.panel->transform();
-  ui::MakeStretchedImage("Plate", panel, kPlate, sprite::kPanel);
+  MakePlate("Plate", panel, {kPauseWidth, kPauseHeight}, kPlate);
   MakeTitleStrip(panel, kPauseWidth, kPauseHeight, kAccent, nullptr, "PAUSED");
   Button* close = MakeIconButton("Close", panel, At(kPauseWidth * 0.5f - 56.0f, 255.0f, kTouch, kTouch), "",
                                  sprite::kClose, kNeutral);
@@ -108,7 +108,7 @@ Scoreboard_Campaign* BuildScoreboard() {
   board->_animation = root.animator;
   board->Panel = root.panel->gameObject();
   Transform& panel = root.panel->transform();
-  ui::MakeStretchedImage("Plate", panel, kPlate, sprite::kPanel);
+  MakePlate("Plate", panel, {kWidth, kHeight}, kPlate);
   MakeTitleStrip(panel, kWidth, kHeight, kAccent, nullptr, "STANDINGS");
   board->Player_Pos_txt = MakeLabel("Player_Pos_txt", panel, At(-kWidth * 0.5f + 90.0f, 255.0f, 140.0f, 80.0f),
                                     "1st", 44, kWin, true);
