@@ -97,7 +97,12 @@ void Scoreboard_Campaign::SetScoreboard() {
     SetText(row.Time_Txt, TimeText(playerFirst ? t + step : t - step));
     if (i < static_cast<int>(Car_Names.size())) SetText(row.Car_Name_Txt, Car_Names[static_cast<std::size_t>(i)]);
   }
-  for (int i = count; i < rows; ++i) SetText(stats_UI[static_cast<std::size_t>(i)].PlayerName_Txt, "--");
+  // Rows past the cars stay empty and hidden, also when an earlier showing had more cars.
+  for (int i = count; i < rows; ++i) {
+    playerStats& row = stats_UI[static_cast<std::size_t>(i)];
+    SetText(row.PlayerName_Txt, "--");
+    if (row.statsUI_obj) row.statsUI_obj->SetActive(false);
+  }
   if (playerPos >= 0 && playerPos < rows) {
     playerStats& mine = stats_UI[static_cast<std::size_t>(playerPos)];
     SetText(mine.PlayerName_Txt, "You");

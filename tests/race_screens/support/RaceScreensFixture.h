@@ -77,7 +77,8 @@ class RaceScreensTest : public EngineTest {
     root->SetActive(false);  // the controller's set-up never runs
     gm = root->AddComponent<GameManager>();
     gm->globalManager = &global;
-    pm = GameObject::Create("Standings")->AddComponent<PositionManager>();
+    // The standings are the test's own numbers: switched off, they never rank the (absent) cars.
+    pm = GameObject::Create("Standings", &root->transform())->AddComponent<PositionManager>();
     gm->positionmanager = pm;
     GameObject* layout = GameObject::Create("Layout");
     layout->SetActive(false);
