@@ -30,11 +30,11 @@ using namespace screens;
 namespace {
 
 constexpr float kPanelWidth = 760.0f;
-constexpr float kPanelHeight = 680.0f;
+constexpr float kPanelHeight = 620.0f;
 constexpr float kRowWidth = 720.0f;
-constexpr float kRowHeight = 48.0f;
-constexpr float kFirstRowY = 88.0f;
-constexpr float kRowPitch = 54.0f;
+constexpr float kRowHeight = 40.0f;
+constexpr float kFirstRowY = 72.0f;
+constexpr float kRowPitch = 44.0f;
 
 // Columns of the reward table, as centres across the panel.
 constexpr float kNameX = -215.0f, kNameWidth = 250.0f;
@@ -65,22 +65,22 @@ void SetLooks(CompleteUI& ui) {
 
 void BuildHeading(Transform& panel, CompleteUI& ui) {
   ui.TopBg = MakeTitleStrip(panel, kPanelWidth, kPanelHeight, kWin, &ui.Title, "LEVEL COMPLETE");
-  ui.Ribbon1 = ui::MakeImage("Ribbon1", panel, At(0.0f, 246.0f, 700.0f, 6.0f), kWin, sprite::kBar);
-  ui.SmallTitle = MakeLabel("SmallTitle", panel, At(0.0f, 222.0f, 360.0f, 34.0f), "REWARDS", 26, kText, true);
-  ui.Ribbon2_1 = ui::MakeImage("Ribbon2_1", panel, At(-250.0f, 222.0f, 120.0f, 6.0f), kWin, sprite::kBar);
-  ui.Ribbon2_2 = ui::MakeImage("Ribbon2_2", panel, At(250.0f, 222.0f, 120.0f, 6.0f), kWin, sprite::kBar);
+  ui.Ribbon1 = ui::MakeImage("Ribbon1", panel, At(0.0f, 214.0f, 700.0f, 4.0f), kWin, sprite::kBar);
+  ui.SmallTitle = MakeLabel("SmallTitle", panel, At(0.0f, 194.0f, 360.0f, 28.0f), "REWARDS", 24, kText, true);
+  ui.Ribbon2_1 = ui::MakeImage("Ribbon2_1", panel, At(-250.0f, 194.0f, 120.0f, 4.0f), kWin, sprite::kBar);
+  ui.Ribbon2_2 = ui::MakeImage("Ribbon2_2", panel, At(250.0f, 194.0f, 120.0f, 4.0f), kWin, sprite::kBar);
 
-  RectTransform* position = ui::MakeRect("positionPanel", panel, At(0.0f, 178.0f, 360.0f, 60.0f));
-  MakeLabel("Caption", position->transform(), At(-80.0f, 0.0f, 180.0f, 50.0f), "POSITION", 26, kMuted, true);
-  ui.RacePosVal = MakeLabel("RacePosVal", position->transform(), At(90.0f, 0.0f, 150.0f, 60.0f), "1st", 46,
+  RectTransform* position = ui::MakeRect("positionPanel", panel, At(0.0f, 150.0f, 360.0f, 52.0f));
+  MakeLabel("Caption", position->transform(), At(-80.0f, 0.0f, 180.0f, 48.0f), "POSITION", 24, kMuted, true);
+  ui.RacePosVal = MakeLabel("RacePosVal", position->transform(), At(90.0f, 0.0f, 150.0f, 52.0f), "1st", 42,
                             kWin, true);
   ui.positionPanel = position->gameObject();
 
-  RectTransform* stars = ui::MakeRect("StarPanel", panel, At(0.0f, 178.0f, 300.0f, 64.0f));
+  RectTransform* stars = ui::MakeRect("StarPanel", panel, At(0.0f, 150.0f, 300.0f, 52.0f));
   for (int i = 0; i < 3; ++i) {
-    const float x = -80.0f + 80.0f * static_cast<float>(i);
-    MakeIcon("Slot" + std::to_string(i + 1), stars->transform(), At(x, 0.0f, 60.0f, 60.0f), sprite::kStarEmpty);
-    Image* star = MakeIcon("Star" + std::to_string(i + 1), stars->transform(), At(x, 0.0f, 60.0f, 60.0f),
+    const float x = -70.0f + 70.0f * static_cast<float>(i);
+    MakeIcon("Slot" + std::to_string(i + 1), stars->transform(), At(x, 0.0f, 52.0f, 52.0f), sprite::kStarEmpty);
+    Image* star = MakeIcon("Star" + std::to_string(i + 1), stars->transform(), At(x, 0.0f, 52.0f, 52.0f),
                            sprite::kStar);
     star->gameObject()->SetActive(false);
     ui.Stars.push_back(star->gameObject());
@@ -89,11 +89,11 @@ void BuildHeading(Transform& panel, CompleteUI& ui) {
 }
 
 void BuildTableHeader(Transform& panel) {
-  const float y = 132.0f;
+  const float y = 108.0f;
   MakeLabel("Header", panel, At(kNameX, y, kNameWidth, 28.0f), "EARNED FOR", 20, kMuted, true,
             TextAnchor::MiddleLeft);
-  MakeIcon("SilverIcon", panel, At(kSilverIconX, y, 30.0f, 30.0f), sprite::kSilver);
-  MakeIcon("GoldIcon", panel, At(kGoldIconX, y, 30.0f, 30.0f), sprite::kGold);
+  MakeIcon("SilverIcon", panel, At(kSilverIconX, y, 26.0f, 26.0f), sprite::kSilver);
+  MakeIcon("GoldIcon", panel, At(kGoldIconX, y, 26.0f, 26.0f), sprite::kGold);
 }
 
 RewardRow BuildRow(Transform& panel, const std::string& name, int index, const std::string& caption) {
@@ -102,9 +102,9 @@ RewardRow BuildRow(Transform& panel, const std::string& name, int index, const s
   row.Name = name;
   row.Panel = ui::MakeImage(name, panel, At(0.0f, y, kRowWidth, kRowHeight), kRow, sprite::kPanel);
   Transform& r = row.Panel->transform();
-  row.Name_val = MakeLabel("Name_val", r, At(kNameX, 0.0f, kNameWidth, kRowHeight), caption, 26, kText,
+  row.Name_val = MakeLabel("Name_val", r, At(kNameX, 0.0f, kNameWidth, kRowHeight), caption, 24, kText,
                            false, TextAnchor::MiddleLeft);
-  row.Amount = MakeLabel("Amount", r, At(kAmountX, 0.0f, kAmountWidth, kRowHeight), "--", 26, kMuted);
+  row.Amount = MakeLabel("Amount", r, At(kAmountX, 0.0f, kAmountWidth, kRowHeight), "--", 24, kMuted);
   row.TotalSilver = MakeLabel("TotalSilver", r, At(kSilverX, 0.0f, kValueWidth, kRowHeight), "0", 28, kText,
                               true, TextAnchor::MiddleLeft);
   row.TotalGold = MakeLabel("TotalGold", r, At(kGoldX, 0.0f, kValueWidth, kRowHeight), "0", 28, kText, true,
@@ -113,14 +113,14 @@ RewardRow BuildRow(Transform& panel, const std::string& name, int index, const s
 }
 
 void BuildTotals(Transform& panel, CompleteUI& ui) {
-  const float y = -132.0f;
-  MakeLabel("TotalCaption", panel, At(kNameX, y, kNameWidth, 52.0f), "TOTAL", 32, kWin, true,
+  const float y = -104.0f;
+  MakeLabel("TotalCaption", panel, At(kNameX, y, kNameWidth, 40.0f), "TOTAL", 30, kWin, true,
             TextAnchor::MiddleLeft);
   MakeIcon("TotalSilverIcon", panel, At(kSilverIconX, y, kCoinIcon, kCoinIcon), sprite::kSilver);
-  ui.TotalSilverVal = MakeLabel("TotalSilverVal", panel, At(kSilverX, y, kValueWidth, 52.0f), "0", 36, kText,
+  ui.TotalSilverVal = MakeLabel("TotalSilverVal", panel, At(kSilverX, y, kValueWidth, 40.0f), "0", 34, kText,
                                 true, TextAnchor::MiddleLeft);
   MakeIcon("TotalGoldIcon", panel, At(kGoldIconX, y, kCoinIcon, kCoinIcon), sprite::kGold);
-  ui.TotalGoldVal = MakeLabel("TotalGoldVal", panel, At(kGoldX, y, kValueWidth, 52.0f), "0", 36, kText, true,
+  ui.TotalGoldVal = MakeLabel("TotalGoldVal", panel, At(kGoldX, y, kValueWidth, 40.0f), "0", 34, kText, true,
                               TextAnchor::MiddleLeft);
 }
 
@@ -137,7 +137,7 @@ struct ResultButtons {
 };
 
 void BuildOffers(Transform& panel, CompleteUI& ui, ResultButtons& b) {
-  const float y = -206.0f;
+  const float y = -174.0f;
   b.doubleReward = MakeIconButton("DoubleRewardPanel", panel, At(0.0f, y, 420.0f, kTouch), "DOUBLE REWARD",
                                   sprite::kVideo, kVideo);
   ui.DoubleRewardPanel = b.doubleReward->gameObject();
@@ -151,7 +151,7 @@ void BuildOffers(Transform& panel, CompleteUI& ui, ResultButtons& b) {
 }
 
 GameObject* BuildWaysOut(Transform& panel, const char* name, Button*& menu, Button*& restart, Button*& next) {
-  RectTransform* group = ui::MakeRect(name, panel, At(0.0f, -292.0f, 720.0f, kTouch));
+  RectTransform* group = ui::MakeRect(name, panel, At(0.0f, -264.0f, 720.0f, kTouch));
   Transform& g = group->transform();
   menu = MakeIconButton("Menu", g, At(-240.0f, 0.0f, 220.0f, kTouch), "MENU", sprite::kHome, kNeutral);
   restart = MakeIconButton("Restart", g, At(0.0f, 0.0f, 220.0f, kTouch), "RESTART", sprite::kRestart, kAccent);
@@ -181,7 +181,7 @@ CompleteUI* BuildResultScreen() {
   SetRewardRates(*ui);
   SetLooks(*ui);
   BuildHeading(panel, *ui);
-  b.scoreboard = MakeIconButton("ScoreboardBtn", panel, At(kPanelWidth * 0.5f - 56.0f, 295.0f, kTouch, kTouch),
+  b.scoreboard = MakeIconButton("ScoreboardBtn", panel, At(kPanelWidth * 0.5f - 56.0f, kPanelHeight * 0.5f - 44.0f, kTouch, kTouch),
                                 "", sprite::kTrophy, kNeutral);
   BuildTableHeader(panel);
   ui->reward[0] = BuildRow(panel, "LevelReward", 0, "Level Reward");

@@ -49,10 +49,10 @@ Image* MakePlate(const std::string& name, Transform& panel, Vector2 size, Color 
 
 Image* MakeTitleStrip(Transform& panel, float panelWidth, float panelHeight, Color color, Text** title,
                       const std::string& caption) {
-  const float stripHeight = 90.0f;
+  const float stripHeight = 88.0f;
   const float y = panelHeight * 0.5f - stripHeight * 0.5f;
   Image* strip = ui::MakeImage("TopBg", panel, At(0.0f, y, panelWidth, stripHeight), color, sprite::kPanel);
-  Text* text = MakeLabel("Title", panel, At(0.0f, y, panelWidth - 220.0f, stripHeight - 10.0f), caption, 46,
+  Text* text = MakeLabel("Title", panel, At(0.0f, y, panelWidth - 220.0f, stripHeight - 10.0f), caption, 42,
                          kText, true);
   if (title) *title = text;
   return strip;

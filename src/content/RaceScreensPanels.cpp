@@ -74,7 +74,7 @@ PauseUI* BuildPauseScreen() {
   Transform& panel = root.panel->transform();
   MakePlate("Plate", panel, {kPauseWidth, kPauseHeight}, kPlate);
   MakeTitleStrip(panel, kPauseWidth, kPauseHeight, kAccent, nullptr, "PAUSED");
-  Button* close = MakeIconButton("Close", panel, At(kPauseWidth * 0.5f - 56.0f, 255.0f, kTouch, kTouch), "",
+  Button* close = MakeIconButton("Close", panel, At(kPauseWidth * 0.5f - 56.0f, kPauseHeight * 0.5f - 44.0f, kTouch, kTouch), "",
                                  sprite::kClose, kNeutral);
   close->onClick.Add(pause, &PauseUI::No_Quit);
 
@@ -110,9 +110,9 @@ Scoreboard_Campaign* BuildScoreboard() {
   Transform& panel = root.panel->transform();
   MakePlate("Plate", panel, {kWidth, kHeight}, kPlate);
   MakeTitleStrip(panel, kWidth, kHeight, kAccent, nullptr, "STANDINGS");
-  board->Player_Pos_txt = MakeLabel("Player_Pos_txt", panel, At(-kWidth * 0.5f + 90.0f, 255.0f, 140.0f, 80.0f),
+  board->Player_Pos_txt = MakeLabel("Player_Pos_txt", panel, At(-kWidth * 0.5f + 90.0f, kHeight * 0.5f - 44.0f, 140.0f, 80.0f),
                                     "1st", 44, kWin, true);
-  MakeIconButton("Close", panel, At(kWidth * 0.5f - 56.0f, 255.0f, kTouch, kTouch), "", sprite::kClose, kNeutral)
+  MakeIconButton("Close", panel, At(kWidth * 0.5f - 56.0f, kHeight * 0.5f - 44.0f, kTouch, kTouch), "", sprite::kClose, kNeutral)
       ->onClick.Add(board, &Scoreboard_Campaign::Close);
 
   const float headerY = 180.0f;
