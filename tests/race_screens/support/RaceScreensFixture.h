@@ -60,7 +60,13 @@ class FakeAds : public ScreenAds {
   void SetRewardType(int index) override { rewardType = index; }
 };
 
-class RaceScreensTest : public EngineTest {
+// A base of its own so that the fake outlives the engine: the screens drop their grants from it as the
+// engine destroys them.
+struct FakeAdsHolder {
+  FakeAds ads;
+};
+
+class RaceScreensTest : public FakeAdsHolder, public EngineTest {
  protected:
   void SetUp() override {
     engine.AddSystem<SdkDispatcher>();
@@ -141,7 +147,6 @@ class RaceScreensTest : public EngineTest {
   TempDataFolder folder;
   GlobalManager global;
   Mode_SO mode;
-  FakeAds ads;
   GameManager* gm = nullptr;
   PositionManager* pm = nullptr;
   RaceManager_QV* race = nullptr;
