@@ -57,10 +57,18 @@ void SetRewardRates(CompleteUI& ui) {
 }
 
 void SetLooks(CompleteUI& ui) {
-  ui.Complete_items = GameResult_UI{"", sprite::kBar, sprite::kBar, sprite::kPanel, sprite::kPanel,
-                                    sprite::kPanel, "LEVEL COMPLETE", "REWARDS", kWin};
-  ui.Fail_items = GameResult_UI{"", sprite::kBar, sprite::kBar, sprite::kPanel, sprite::kPanel,
-                                sprite::kPanel, "LEVEL FAILED", "YOU STILL EARNED", kLoss};
+  ui.Complete_items = GameResult_UI{
+      "",        sprite::kBar, sprite::kBar, sprite::kPanel, sprite::kPanel, sprite::kPanel, "LEVEL COMPLETE",
+      "REWARDS", kWin};
+  ui.Fail_items = GameResult_UI{"",
+                                sprite::kBar,
+                                sprite::kBar,
+                                sprite::kPanel,
+                                sprite::kPanel,
+                                sprite::kPanel,
+                                "LEVEL FAILED",
+                                "YOU STILL EARNED",
+                                kLoss};
 }
 
 void BuildHeading(Transform& panel, CompleteUI& ui) {
@@ -72,14 +80,15 @@ void BuildHeading(Transform& panel, CompleteUI& ui) {
 
   RectTransform* position = ui::MakeRect("positionPanel", panel, At(0.0f, 150.0f, 360.0f, 52.0f));
   MakeLabel("Caption", position->transform(), At(-80.0f, 0.0f, 180.0f, 48.0f), "POSITION", 24, kMuted, true);
-  ui.RacePosVal = MakeLabel("RacePosVal", position->transform(), At(90.0f, 0.0f, 150.0f, 52.0f), "1st", 42,
-                            kWin, true);
+  ui.RacePosVal =
+      MakeLabel("RacePosVal", position->transform(), At(90.0f, 0.0f, 150.0f, 52.0f), "1st", 42, kWin, true);
   ui.positionPanel = position->gameObject();
 
   RectTransform* stars = ui::MakeRect("StarPanel", panel, At(0.0f, 150.0f, 300.0f, 52.0f));
   for (int i = 0; i < 3; ++i) {
     const float x = -70.0f + 70.0f * static_cast<float>(i);
-    MakeIcon("Slot" + std::to_string(i + 1), stars->transform(), At(x, 0.0f, 52.0f, 52.0f), sprite::kStarEmpty);
+    MakeIcon("Slot" + std::to_string(i + 1), stars->transform(), At(x, 0.0f, 52.0f, 52.0f),
+             sprite::kStarEmpty);
     Image* star = MakeIcon("Star" + std::to_string(i + 1), stars->transform(), At(x, 0.0f, 52.0f, 52.0f),
                            sprite::kStar);
     star->gameObject()->SetActive(false);
@@ -102,8 +111,8 @@ RewardRow BuildRow(Transform& panel, const std::string& name, int index, const s
   row.Name = name;
   row.Panel = ui::MakeImage(name, panel, At(0.0f, y, kRowWidth, kRowHeight), kRow, sprite::kPanel);
   Transform& r = row.Panel->transform();
-  row.Name_val = MakeLabel("Name_val", r, At(kNameX, 0.0f, kNameWidth, kRowHeight), caption, 24, kText,
-                           false, TextAnchor::MiddleLeft);
+  row.Name_val = MakeLabel("Name_val", r, At(kNameX, 0.0f, kNameWidth, kRowHeight), caption, 24, kText, false,
+                           TextAnchor::MiddleLeft);
   row.Amount = MakeLabel("Amount", r, At(kAmountX, 0.0f, kAmountWidth, kRowHeight), "--", 24, kMuted);
   row.TotalSilver = MakeLabel("TotalSilver", r, At(kSilverX, 0.0f, kValueWidth, kRowHeight), "0", 28, kText,
                               true, TextAnchor::MiddleLeft);
@@ -154,7 +163,8 @@ GameObject* BuildWaysOut(Transform& panel, const char* name, Button*& menu, Butt
   RectTransform* group = ui::MakeRect(name, panel, At(0.0f, -264.0f, 720.0f, kTouch));
   Transform& g = group->transform();
   menu = MakeIconButton("Menu", g, At(-240.0f, 0.0f, 220.0f, kTouch), "MENU", sprite::kHome, kNeutral);
-  restart = MakeIconButton("Restart", g, At(0.0f, 0.0f, 220.0f, kTouch), "RESTART", sprite::kRestart, kAccent);
+  restart =
+      MakeIconButton("Restart", g, At(0.0f, 0.0f, 220.0f, kTouch), "RESTART", sprite::kRestart, kAccent);
   next = MakeIconButton("Next", g, At(240.0f, 0.0f, 220.0f, kTouch), "NEXT", sprite::kNext, kGo);
   return group->gameObject();
 }
@@ -181,7 +191,8 @@ CompleteUI* BuildResultScreen() {
   SetRewardRates(*ui);
   SetLooks(*ui);
   BuildHeading(panel, *ui);
-  b.scoreboard = MakeIconButton("ScoreboardBtn", panel, At(kPanelWidth * 0.5f - 56.0f, kPanelHeight * 0.5f - 44.0f, kTouch, kTouch),
+  b.scoreboard = MakeIconButton("ScoreboardBtn", panel,
+                                At(kPanelWidth * 0.5f - 56.0f, kPanelHeight * 0.5f - 44.0f, kTouch, kTouch),
                                 "", sprite::kTrophy, kNeutral);
   BuildTableHeader(panel);
   ui->reward[0] = BuildRow(panel, "LevelReward", 0, "Level Reward");

@@ -106,12 +106,14 @@ void AddOpenCloseClips(Animator& animator, Canvas& canvas, RectTransform& panel,
   const Vector3 full{1.0f, 1.0f, 1.0f};
   AnimationClip open(in);
   open.Float("", AnimProperty::GroupAlpha, {{0.0f, 0.0f}, {kClipSeconds, 1.0f}})
-      .Vec3(panelPath, AnimProperty::LocalScale, {{0.0f, small}, {kClipSeconds, full}}, KeyInterpolation::Smooth);
+      .Vec3(panelPath, AnimProperty::LocalScale, {{0.0f, small}, {kClipSeconds, full}},
+            KeyInterpolation::Smooth);
   AnimationClip close(out);
   Ref<CanvasGroup> group(canvas.gameObject()->GetComponent<CanvasGroup>());
   Ref<RectTransform> rect(&panel);
   close.Float("", AnimProperty::GroupAlpha, {{0.0f, 1.0f}, {kClipSeconds, 0.0f}})
-      .Vec3(panelPath, AnimProperty::LocalScale, {{0.0f, full}, {kClipSeconds, small}}, KeyInterpolation::Smooth)
+      .Vec3(panelPath, AnimProperty::LocalScale, {{0.0f, full}, {kClipSeconds, small}},
+            KeyInterpolation::Smooth)
       .AddEvent(kClipSeconds, [closed = std::move(closed), group, rect] {
         if (closed) closed();
         if (CanvasGroup* g = group.Get()) g->alpha = 1.0f;

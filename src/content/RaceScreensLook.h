@@ -54,7 +54,8 @@ Image* MakeTitleStrip(Transform& panel, float panelWidth, float panelHeight, Col
 Image* MakeIcon(const std::string& name, Transform& parent, const ui::Place& place, const char* sprite,
                 Color color = Color{1.0f, 1.0f, 1.0f, 1.0f});
 Text* MakeLabel(const std::string& name, Transform& parent, const ui::Place& place, const std::string& text,
-                int size, Color color = kText, bool bold = false, TextAnchor align = TextAnchor::MiddleCenter);
+                int size, Color color = kText, bool bold = false,
+                TextAnchor align = TextAnchor::MiddleCenter);
 // A touch-sized button with an icon on the left of its caption (either may be empty).
 // The caption's size is a third of the height unless given.
 Button* MakeIconButton(const std::string& name, Transform& parent, const ui::Place& place,

@@ -31,12 +31,13 @@ void OnClick(Button* button, Object* owner, std::function<void()> action) {
 }
 
 // A labelled row of a switch: the caption on the left, the options to its right.
-void BuildSwitch(Transform& panel, float y, const char* caption, const char* onIcon, Button*& on, Button*& off,
-                 PauseUI& pause, void (PauseUI::*toggle)(bool)) {
+void BuildSwitch(Transform& panel, float y, const char* caption, const char* onIcon, Button*& on,
+                 Button*& off, PauseUI& pause, void (PauseUI::*toggle)(bool)) {
   MakeLabel(std::string(caption) + "Caption", panel, At(kCaptionX, y, 200.0f, kTouch), caption, 30, kMuted,
             true, TextAnchor::MiddleLeft);
   // One colour for both: the lit one is the choice.
-  on = MakeIconButton(std::string(caption) + "On", panel, At(20.0f, y, 200.0f, kTouch), "ON", onIcon, kAccent);
+  on =
+      MakeIconButton(std::string(caption) + "On", panel, At(20.0f, y, 200.0f, kTouch), "ON", onIcon, kAccent);
   off = MakeIconButton(std::string(caption) + "Off", panel, At(240.0f, y, 200.0f, kTouch), "OFF",
                        sprite::kSoundOff, kAccent);
   for (Button* b : {on, off}) StyleAsOption(*b);
@@ -57,9 +58,9 @@ void BuildQuality(Transform& panel, float y, PauseUI& pause) {
     pause.qualityBtns.push_back(b);
   }
   // Sits on the chosen button's top-right corner; the screen moves it from button to button.
-  Image* tick = MakeIcon("TickImg", pause.qualityBtns[1]->transform(),
-                         ui::Place{{1.0f, 1.0f}, {-4.0f, -4.0f}, {36.0f, 36.0f}, {0.5f, 0.5f}}, sprite::kCheck,
-                         kGo);
+  Image* tick =
+      MakeIcon("TickImg", pause.qualityBtns[1]->transform(),
+               ui::Place{{1.0f, 1.0f}, {-4.0f, -4.0f}, {36.0f, 36.0f}, {0.5f, 0.5f}}, sprite::kCheck, kGo);
   pause.TickImg = &tick->transform();
 }
 
@@ -74,12 +75,15 @@ PauseUI* BuildPauseScreen() {
   Transform& panel = root.panel->transform();
   MakePlate("Plate", panel, {kPauseWidth, kPauseHeight}, kPlate);
   MakeTitleStrip(panel, kPauseWidth, kPauseHeight, kAccent, nullptr, "PAUSED");
-  Button* close = MakeIconButton("Close", panel, At(kPauseWidth * 0.5f - 56.0f, kPauseHeight * 0.5f - 44.0f, kTouch, kTouch), "",
-                                 sprite::kClose, kNeutral);
+  Button* close = MakeIconButton("Close", panel,
+                                 At(kPauseWidth * 0.5f - 56.0f, kPauseHeight * 0.5f - 44.0f, kTouch, kTouch),
+                                 "", sprite::kClose, kNeutral);
   close->onClick.Add(pause, &PauseUI::No_Quit);
 
-  BuildSwitch(panel, 140.0f, "SOUND", sprite::kSoundOn, pause->SoundOn, pause->SoundOff, *pause, &PauseUI::ToggleSound);
-  BuildSwitch(panel, 40.0f, "MUSIC", sprite::kMusic, pause->MusicOn, pause->MusicOff, *pause, &PauseUI::ToggleMusic);
+  BuildSwitch(panel, 140.0f, "SOUND", sprite::kSoundOn, pause->SoundOn, pause->SoundOff, *pause,
+              &PauseUI::ToggleSound);
+  BuildSwitch(panel, 40.0f, "MUSIC", sprite::kMusic, pause->MusicOn, pause->MusicOff, *pause,
+              &PauseUI::ToggleMusic);
   BuildQuality(panel, -60.0f, *pause);
 
   const float y = -200.0f;
@@ -110,9 +114,11 @@ Scoreboard_Campaign* BuildScoreboard() {
   Transform& panel = root.panel->transform();
   MakePlate("Plate", panel, {kWidth, kHeight}, kPlate);
   MakeTitleStrip(panel, kWidth, kHeight, kAccent, nullptr, "STANDINGS");
-  board->Player_Pos_txt = MakeLabel("Player_Pos_txt", panel, At(-kWidth * 0.5f + 90.0f, kHeight * 0.5f - 44.0f, 140.0f, 80.0f),
-                                    "1st", 44, kWin, true);
-  MakeIconButton("Close", panel, At(kWidth * 0.5f - 56.0f, kHeight * 0.5f - 44.0f, kTouch, kTouch), "", sprite::kClose, kNeutral)
+  board->Player_Pos_txt =
+      MakeLabel("Player_Pos_txt", panel, At(-kWidth * 0.5f + 90.0f, kHeight * 0.5f - 44.0f, 140.0f, 80.0f),
+                "1st", 44, kWin, true);
+  MakeIconButton("Close", panel, At(kWidth * 0.5f - 56.0f, kHeight * 0.5f - 44.0f, kTouch, kTouch), "",
+                 sprite::kClose, kNeutral)
       ->onClick.Add(board, &Scoreboard_Campaign::Close);
 
   const float headerY = 180.0f;
@@ -128,10 +134,10 @@ Scoreboard_Campaign* BuildScoreboard() {
     Image* plate = ui::MakeImage(row.name, panel, At(0.0f, y, 840.0f, 56.0f), kRow, sprite::kPanel);
     Transform& r = plate->transform();
     row.statsUI_obj = plate->gameObject();
-    row.Position_Txt = MakeLabel("Position_Txt", r, At(kPosX, 0.0f, 100.0f, 56.0f), PositionManager::Ordinal(i + 1),
-                                 28, kWin, true);
-    row.PlayerName_Txt = MakeLabel("PlayerName_Txt", r, At(kNameX, 0.0f, 260.0f, 56.0f), "--", 28, kText, true,
-                                   TextAnchor::MiddleLeft);
+    row.Position_Txt = MakeLabel("Position_Txt", r, At(kPosX, 0.0f, 100.0f, 56.0f),
+                                 PositionManager::Ordinal(i + 1), 28, kWin, true);
+    row.PlayerName_Txt = MakeLabel("PlayerName_Txt", r, At(kNameX, 0.0f, 260.0f, 56.0f), "--", 28, kText,
+                                   true, TextAnchor::MiddleLeft);
     row.Time_Txt = MakeLabel("Time_Txt", r, At(kTimeX, 0.0f, 160.0f, 56.0f), "0:0", 28, kText);
     row.Car_Name_Txt = MakeLabel("Car_Name_Txt", r, At(kCarX, 0.0f, 200.0f, 56.0f), "", 26, kMuted);
     row.statsUI_obj->SetActive(false);

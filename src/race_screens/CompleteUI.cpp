@@ -212,7 +212,8 @@ void CompleteUI::SetRaceResutPanelUI(bool isLevelCompleted) {
   SetActive(StarPanel, !arcade);
   if (!arcade)
     for (std::size_t i = 0; i < Stars.size(); ++i) SetActive(Stars[i], static_cast<int>(i) < starsCollected);
-  if (gm && gm->positionmanager) SetText(RacePosVal, PositionManager::Ordinal(gm->positionmanager->PlayerPosition));
+  if (gm && gm->positionmanager)
+    SetText(RacePosVal, PositionManager::Ordinal(gm->positionmanager->PlayerPosition));
 }
 
 void CompleteUI::ReportRewards() {

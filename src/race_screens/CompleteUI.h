@@ -43,11 +43,11 @@ class CompleteUI : public Component {
   bool IsOptionMade = false;
   OnAnimationComplete_Quit onAnimationComplete;
 
-  GameManager* GM = nullptr;        // GameManager::Instance when not set
-  RaceManager_QV* Race = nullptr;   // the race the screen was opened for
-  ScreenAds* Ads = nullptr;         // the advertising facade when not set
+  GameManager* GM = nullptr;               // GameManager::Instance when not set
+  RaceManager_QV* Race = nullptr;          // the race the screen was opened for
+  ScreenAds* Ads = nullptr;                // the advertising facade when not set
   Canvas* Complete_Stats_Panel = nullptr;  // the arcade statistics panel
-  std::array<RewardRow, 4> reward;  // level, stunts or drift, air time, stars
+  std::array<RewardRow, 4> reward;         // level, stunts or drift, air time, stars
   Text* TotalSilverVal = nullptr;
   Text* TotalGoldVal = nullptr;
   GameResult_UI Fail_items;

@@ -11,8 +11,8 @@
 namespace hl {
 
 namespace {
-constexpr int kRewardedGrant = 1;     // the reward kind that makes the facade notify onAdSuccess
-constexpr int kRewardedNoGrant = 7;   // a video watched for nothing in particular
+constexpr int kRewardedGrant = 1;    // the reward kind that makes the facade notify onAdSuccess
+constexpr int kRewardedNoGrant = 7;  // a video watched for nothing in particular
 constexpr int kDisplayNetworkFirst = 0;
 }  // namespace
 

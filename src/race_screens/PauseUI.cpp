@@ -154,7 +154,8 @@ void PauseUI::MainMenu() {
   Time::SetTimeScale(1.0f);
   LogEvent("GamePlay_To_MAINMENU");
   LogEvent("GP_Home_" + LevelText());
-  if (GameManager* gm = Manager()) gm->LoadingScene(GameScenes::MainMenu, gm->state, UserFlow::HomeBtn, false);
+  if (GameManager* gm = Manager())
+    gm->LoadingScene(GameScenes::MainMenu, gm->state, UserFlow::HomeBtn, false);
 }
 
 void PauseUI::Restart() {

@@ -63,7 +63,8 @@ void Scoreboard_Campaign::Initialize() {
   playerPos = standings->PlayerPosition - 1;
   SetScoreboard();
   for (int i = 0; i < totalPlayers && i < static_cast<int>(stats_UI.size()); ++i)
-    if (stats_UI[static_cast<std::size_t>(i)].statsUI_obj) stats_UI[static_cast<std::size_t>(i)].statsUI_obj->SetActive(true);
+    if (stats_UI[static_cast<std::size_t>(i)].statsUI_obj)
+      stats_UI[static_cast<std::size_t>(i)].statsUI_obj->SetActive(true);
   SetText(Player_Pos_txt, PositionManager::Ordinal(standings->PlayerPosition));
 }
 
@@ -95,7 +96,8 @@ void Scoreboard_Campaign::SetScoreboard() {
     SetText(row.PlayerName_Txt, named ? standings->Names[static_cast<std::size_t>(entry)] : "--");
     const float step = kSecondsBetweenPlaces * static_cast<float>(i);
     SetText(row.Time_Txt, TimeText(playerFirst ? t + step : t - step));
-    if (i < static_cast<int>(Car_Names.size())) SetText(row.Car_Name_Txt, Car_Names[static_cast<std::size_t>(i)]);
+    if (i < static_cast<int>(Car_Names.size()))
+      SetText(row.Car_Name_Txt, Car_Names[static_cast<std::size_t>(i)]);
   }
   // Rows past the cars stay empty and hidden, also when an earlier showing had more cars.
   for (int i = count; i < rows; ++i) {

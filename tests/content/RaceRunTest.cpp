@@ -120,7 +120,9 @@ TEST_F(RaceRunTest, FinishedOnlyOnceThisRaceIsRecorded) {
   EXPECT_TRUE(RaceRunReportJson(data)["race"]["rewards"].is_null());
   RaceRewardsReport paid;
   paid.credited = true;
-  paid.rows = {{"LVL.REWARD", "--", 200, 1}, {"No. of Stunts", "2", 50, 0}, {"Air Time", "3s", 30, 0},
+  paid.rows = {{"LVL.REWARD", "--", 200, 1},
+               {"No. of Stunts", "2", 50, 0},
+               {"Air Time", "3s", 30, 0},
                {"Stars Reward", "2", 100, 2}};
   paid.stars = 2;
   paid.silver = 380;

@@ -1,13 +1,12 @@
 // The race screens laid out on the 1280x720 reference canvas must stay usable on any phone: every button
 // that can show at one time on screen, big enough for a thumb, and apart from the others; the reward table's
 // texts inside their rows.
-#include "content/RaceScreensBuilder.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "content/RaceScreensBuilder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Screen.h"
@@ -106,7 +105,8 @@ TEST_P(RaceScreensLayout, RewardTextsStayInsideTheirRowsAndTheRowsApart) {
     for (Text* text : {row.Name_val, row.Amount, row.TotalSilver, row.TotalGold})
       EXPECT_TRUE(Inside(ScreenRect(*text), panel)) << "row " << i << ": " << text->gameObject()->name;
     if (i + 1 < complete.reward.size()) {
-      EXPECT_FALSE(Overlap(panel, ScreenRect(*complete.reward[i + 1].Panel))) << "rows " << i << " and " << i + 1;
+      EXPECT_FALSE(Overlap(panel, ScreenRect(*complete.reward[i + 1].Panel)))
+          << "rows " << i << " and " << i + 1;
     }
   }
   // Three stars fit the star panel; the totals are readable.

@@ -1,12 +1,11 @@
 // The result screen: what it shows and credits when it opens, the doubled reward and the level skip through
 // the rewarded contract, and the ways out.
-#include "race_screens/CompleteUI.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
+#include "race_screens/CompleteUI.h"
 #include "support/RaceScreensFixture.h"
 
 namespace hl {
@@ -262,7 +261,8 @@ TEST_F(ResultScreen, EveryWayOutSetsTheTimeScaleBackAndRecordsTheFlow) {
     void (CompleteUI::*action)();
     UserFlow flow;
   };
-  for (const Case& c : {Case{&CompleteUI::MainMenu, UserFlow::HomeBtn}, Case{&CompleteUI::Restart, UserFlow::restart}}) {
+  for (const Case& c :
+       {Case{&CompleteUI::MainMenu, UserFlow::HomeBtn}, Case{&CompleteUI::Restart, UserFlow::restart}}) {
     RaceScreens fresh = BuildRaceScreens(global);
     WireRaceScreens(fresh, *gm, nullptr);
     fresh.complete->Ads = &ads;

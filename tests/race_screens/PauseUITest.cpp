@@ -1,6 +1,4 @@
 // The pause screen: the time scale it holds and gives back, the pause on focus loss, and the switches.
-#include "race_screens/PauseUI.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +6,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "race_screens/PauseUI.h"
 #include "support/RaceScreensFixture.h"
 
 namespace hl {

@@ -1,10 +1,9 @@
 // The scoreboard: a row per car in the order of the places, with the player's row and time, shared places
 // and cars that have been wrecked out of the race.
-#include "race_screens/Scoreboard_Campaign.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/ui/Text.h"
+#include "race_screens/Scoreboard_Campaign.h"
 #include "support/RaceScreensFixture.h"
 
 namespace hl {
@@ -58,7 +57,11 @@ TEST_F(Scoreboard, RowsFollowThePlaces) {
       {"leading", {"You", "Ava", "Ben"}, {1, 3, 2}, {"You", "Ben", "Ava"}, "1st"},
       // Equal progress shares a place: both names stay on the board, the player first of the two.
       {"tied with the leader", {"You", "Ava", "Ben"}, {1, 1, 3}, {"You", "Ava", "Ben"}, "1st"},
-      {"two opponents tied behind", {"You", "Ava", "Ben", "Cy"}, {4, 2, 2, 1}, {"Cy", "Ava", "Ben", "You"}, "4th"},
+      {"two opponents tied behind",
+       {"You", "Ava", "Ben", "Cy"},
+       {4, 2, 2, 1},
+       {"Cy", "Ava", "Ben", "You"},
+       "4th"},
       // A wrecked opponent has left the standings: the board shows the cars still in the race.
       {"one of four wrecked", {"You", "Ben", "Cy"}, {2, 1, 3}, {"Ben", "You", "Cy"}, "2nd"},
       {"alone", {"You"}, {1}, {"You"}, "1st"},
@@ -95,7 +98,8 @@ TEST_F(Scoreboard, MoreCarsThanRowsAreCutWithAWarning) {
   Open();
   EXPECT_EQ(Column(&playerStats::PlayerName_Txt).size(), 6u);
   bool warned = false;
-  for (const std::string& line : Debug::Diagnostics()) warned = warned || line.find("stats_UI") != std::string::npos;
+  for (const std::string& line : Debug::Diagnostics())
+    warned = warned || line.find("stats_UI") != std::string::npos;
   EXPECT_TRUE(warned);
 }
 
