@@ -153,19 +153,26 @@ void BuildOffers(Transform& panel, CompleteUI& ui, ResultButtons& b) {
   b.skipLevel = MakeIconButton("SkipLevelPanel", panel, At(0.0f, y, 420.0f, kTouch), "SKIP LEVEL",
                                sprite::kVideo, kVideo);
   ui.SkipLevelPanel = b.skipLevel->gameObject();
+  // After a loss, going on is offered only when the next level is open already (a replayed older level).
+  b.failNext =
+      MakeIconButton("Fail_Next_btn", panel, At(0.0f, y, 420.0f, kTouch), "NEXT LEVEL", sprite::kNext, kGo);
+  ui.Fail_Next_btn = b.failNext->gameObject();
   ui.FailNotification = MakeLabel("FailNotification", panel, At(0.0f, y, 640.0f, 60.0f),
                                   "Win this level to open the next one", 26, kMuted)
                             ->gameObject();
-  for (GameObject* o : {ui.DoubleRewardPanel, ui.SkipLevelPanel, ui.FailNotification}) o->SetActive(false);
+  for (GameObject* o : {ui.DoubleRewardPanel, ui.SkipLevelPanel, ui.Fail_Next_btn, ui.FailNotification})
+    o->SetActive(false);
 }
 
-GameObject* BuildWaysOut(Transform& panel, const char* name, Button*& menu, Button*& restart, Button*& next) {
+// Menu, restart and (when `next` is asked for) next, spread evenly across the bottom of the panel.
+GameObject* BuildWaysOut(Transform& panel, const char* name, Button*& menu, Button*& restart, Button** next) {
   RectTransform* group = ui::MakeRect(name, panel, At(0.0f, -264.0f, 720.0f, kTouch));
   Transform& g = group->transform();
-  menu = MakeIconButton("Menu", g, At(-240.0f, 0.0f, 220.0f, kTouch), "MENU", sprite::kHome, kNeutral);
-  restart =
-      MakeIconButton("Restart", g, At(0.0f, 0.0f, 220.0f, kTouch), "RESTART", sprite::kRestart, kAccent);
-  next = MakeIconButton("Next", g, At(240.0f, 0.0f, 220.0f, kTouch), "NEXT", sprite::kNext, kGo);
+  const float step = next ? 240.0f : 120.0f;
+  menu = MakeIconButton("Menu", g, At(-step, 0.0f, 220.0f, kTouch), "MENU", sprite::kHome, kNeutral);
+  restart = MakeIconButton("Restart", g, At(next ? 0.0f : step, 0.0f, 220.0f, kTouch), "RESTART",
+                           sprite::kRestart, kAccent);
+  if (next) *next = MakeIconButton("Next", g, At(step, 0.0f, 220.0f, kTouch), "NEXT", sprite::kNext, kGo);
   return group->gameObject();
 }
 
@@ -201,9 +208,8 @@ CompleteUI* BuildResultScreen() {
   ui->reward[3] = BuildRow(panel, "Stars", 3, "Stars Reward");
   BuildTotals(panel, *ui);
   BuildOffers(panel, *ui, b);
-  ui->Complete_btns = BuildWaysOut(panel, "Complete_btns", b.winMenu, b.winRestart, b.winNext);
-  ui->Fail_btns = BuildWaysOut(panel, "Fail_btns", b.failMenu, b.failRestart, b.failNext);
-  ui->Fail_Next_btn = b.failNext->gameObject();
+  ui->Complete_btns = BuildWaysOut(panel, "Complete_btns", b.winMenu, b.winRestart, &b.winNext);
+  ui->Fail_btns = BuildWaysOut(panel, "Fail_btns", b.failMenu, b.failRestart, nullptr);
   ui->Fail_btns->SetActive(false);
   WireResultButtons(*ui, b);
   Ref<CompleteUI> screen(ui);

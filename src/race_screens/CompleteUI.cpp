@@ -104,10 +104,12 @@ void CompleteUI::ShowGameFailUI(RaceManager_QV* RM) {
   const GlobalManager* global = gm ? gm->globalManager : nullptr;
   const Mode_SO* mode = global ? global->CurrentMode : nullptr;
   const bool newest = mode && global->CurrentLevel == mode->_data.LevelsUnlocked;
-  SetActive(SkipLevelPanel, newest && ads().IsRewardedLoaded());
+  const bool skip = newest && ads().IsRewardedLoaded();
   // Next is offered after a loss only when the next level is already open: a lost race unlocks nothing.
-  SetActive(Fail_Next_btn, mode && global->CurrentLevel < mode->_data.LevelsUnlocked);
-  SetActive(FailNotification, true);
+  const bool next = mode && global->CurrentLevel < mode->_data.LevelsUnlocked;
+  SetActive(SkipLevelPanel, skip);
+  SetActive(Fail_Next_btn, next);
+  SetActive(FailNotification, !skip && !next);
   SetActive(DoubleRewardPanel, false);
   SetRaceResutPanelUI(false);
   ShowRewardStats(false);

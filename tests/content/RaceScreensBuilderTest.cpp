@@ -88,7 +88,11 @@ TEST_P(RaceScreensLayout, EveryShownButtonIsOnScreenThumbSizedAndApart) {
   complete.Fail_btns->SetActive(true);
   complete.SkipLevelPanel->SetActive(true);
   engine.Frame(1.0f / 60.0f);
-  ExpectUsable(ShownButtons(complete), scale, "loss");
+  ExpectUsable(ShownButtons(complete), scale, "loss on the newest level");
+  complete.SkipLevelPanel->SetActive(false);
+  complete.Fail_Next_btn->SetActive(true);
+  engine.Frame(1.0f / 60.0f);
+  ExpectUsable(ShownButtons(complete), scale, "loss on an older level");
 
   ExpectUsable(ShownButtons(*screens.pause), scale, "pause");
   screens.scoreboard->gameObject()->SetActive(true);

@@ -215,6 +215,9 @@ TEST_F(ResultScreen, TheSkipOfferFollowsTheNewestLevelAndALoadedVideo) {
     EXPECT_EQ(fresh.complete->SkipLevelPanel->activeSelf(), c.offered) << "level " << c.level;
     // Next after a loss only leads to a level that is open already.
     EXPECT_EQ(fresh.complete->Fail_Next_btn->activeSelf(), c.level < 3) << "level " << c.level;
+    // Neither offer: the screen says what would open the next level.
+    EXPECT_EQ(fresh.complete->FailNotification->activeSelf(), !c.offered && c.level == 3)
+        << "level " << c.level;
   }
 }
 
