@@ -120,6 +120,8 @@ TEST(RaceScreensFlow, TheMenuIsAskedForAndItsAbsenceIsReported) {
 
 TEST(RaceScreensFlow, ThePauseButtonPausesAndResumeGoesOn) {
   RaceSceneHarness game;
+  // Not the first race: the controls tutorial would hold the race still and hide the pause button.
+  game.data->globalManager.playerData.isArcadeUITutorialCompleted = true;
   ASSERT_TRUE(game.Start("Arcade:1", false));
   ASSERT_TRUE(game.RunUntil(RaceRunning, kLoadFrames));
   GameManager& gm = *GameManager::Instance;
