@@ -135,7 +135,7 @@ bool GameApp::Boot() {
   RegisterGameScenes();
   if (!options.race.empty()) {
     BuildServiceObjects();  // straight into a race: the services the splash would have made
-    if (!StartRaceRun(*data, options.race, options.autopilot, error)) {
+    if (!StartRaceRun(*data, options.race, options.autopilot, error, options.headless)) {
       Debug::LogError(error);
       return false;
     }

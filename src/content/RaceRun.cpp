@@ -5,9 +5,11 @@
 
 #include "content/GameContent.h"
 #include "content/GameData.h"
+#include "content/RaceRunStarter.h"
 #include "content/TutorialAutopilot.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/scenes/SceneManager.h"
 #include "progress/GameEnums.h"
 #include "progress/ModeCatalog.h"
@@ -75,7 +77,8 @@ bool ParseRaceChoice(const ModeCatalog& modes, const std::string& text, RaceChoi
   return true;
 }
 
-bool StartRaceRun(GameData& data, const std::string& text, bool autopilot, std::string& error) {
+bool StartRaceRun(GameData& data, const std::string& text, bool autopilot, std::string& error,
+                  bool waitForAnalytics) {
   RaceChoice choice;
   if (!ParseRaceChoice(data.modes, text, choice, error)) return false;
   data.globalManager.CurrentMode = data.modes.Find(choice.mode);
@@ -85,7 +88,13 @@ bool StartRaceRun(GameData& data, const std::string& text, bool autopilot, std::
   RaceReportLog::Clear();
   run.started = true;
   run.choice = choice;
-  SceneManager::LoadScene(static_cast<int>(GameScenes::GamePlay));
+  const int scene = static_cast<int>(GameScenes::GamePlay);
+  if (waitForAnalytics) {
+    GameObject* starter = GameObject::Create("RaceRunStarter");
+    starter->AddComponentWith<RaceRunStarter>([&](RaceRunStarter& s) { s.scene = scene; });
+  } else {
+    SceneManager::LoadScene(scene);
+  }
   return true;
 }
 

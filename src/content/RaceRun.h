@@ -34,7 +34,10 @@ bool ParseRaceChoice(const ModeCatalog& modes, const std::string& text, RaceChoi
 // (the autopilot then also plays the controls tutorial, pressing the taught HUD buttons with a finger),
 // clears the race log and asks for scene 2. Needs the running engine with the game's systems and content
 // registered (RegisterGameContent). False with `error` and nothing changed on a bad choice.
-bool StartRaceRun(GameData& data, const std::string& text, bool autopilot, std::string& error);
+// `waitForAnalytics` holds the load until the analytics service is ready (see RaceRunStarter): the
+// headless run does, so its report carries every event the race logged.
+bool StartRaceRun(GameData& data, const std::string& text, bool autopilot, std::string& error,
+                  bool waitForAnalytics = false);
 
 // True once the race started by StartRaceRun has ended and its result screen has credited the rewards, or
 // it was left through a screen before it ended.

@@ -1,6 +1,8 @@
 // The hoverline program run as a player's machine would run it, headless, in a fresh data folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -95,6 +97,13 @@ TEST(HeadlessRun, ARaceWithTheAutopilotIsPlayedToItsResultTwiceAlike) {
     EXPECT_EQ(report["modes"]["Arcade"]["LevelsUnlocked"], 2);
     EXPECT_GT(report["profile"]["TotalSilver"].get<int>(), 100);
     EXPECT_EQ(report["scenes"], nlohmann::json::array({"GamePlay"}));
+    // Every event of the race, from the level start to the reward claim, in order: the run waits for the
+    // analytics service before the race, as the splash screen does in a player's game.
+    const nlohmann::json& events = report["analytics"];
+    ASSERT_TRUE(events.is_array() && !events.empty()) << report.dump();
+    EXPECT_EQ(events.front(), "AR_start_1");
+    EXPECT_NE(std::find(events.begin(), events.end(), "AR_complete_1"), events.end()) << events.dump();
+    race["analytics"] = events;
   }
   EXPECT_EQ(races[0], races[1]);
 }
