@@ -3,6 +3,8 @@
 #include "cameras/CarCameraScript.h"
 #include "content/GameData.h"
 #include "content/GamePlayHud.h"
+#include "content/StartSequenceBuilder.h"
+#include "race_screens/GameplayUI.h"
 #include "content/audio/GameAudio.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -201,6 +203,8 @@ void BuildGamePlayScene(Scene& scene, GameData* data) {
   SetSceneReferences(*gm, world, hud);
   SetDataReferences(*gm, *data);
   WireHud(hud, *gm);
+  hud.gameplay->Start_Cine_Obj = [] { return BuildStartSequence(); };
+  BuildFinishCinematic(*gm, &data->cinematicEvents);
 }
 
 }  // namespace hl

@@ -100,7 +100,7 @@ std::vector<std::string> AuthoredLevels() {
 const std::map<std::string, std::string>& KnownUnfinished() {
   static const std::map<std::string, std::string> levels = [] {
     std::map<std::string, std::string> m;
-    for (int level = 1; level <= 5; ++level)
+    for (int level : {1, 2, 4, 5})
       m["MegaRamp:" + std::to_string(level)] =
           "the autopilot does not yet take the mega ramps' gaps: it falls or the clock runs out";
     for (int level = 1; level <= 5; ++level)
@@ -108,7 +108,6 @@ const std::map<std::string, std::string>& KnownUnfinished() {
           "the autopilot does not yet hold the hover-only stretches (loops, wall rides): the clock runs out";
     for (const char* level : {"Arcade:4", "Arcade:6"})
       m[level] = "the opponents outrun the autopilot: it is eliminated as the last car";
-    m["Arcade:5"] = "the race does not end within the frame cap; not diagnosed yet";
     return m;
   }();
   return levels;
