@@ -61,15 +61,29 @@ void StartAnim::LateUpdate() {
   if (Cam && car && !ended) Cam->transform().LookAt(car->transform().position() + Vec3::up * kLookHeight);
 }
 
+// The race view starts exactly where the start camera stopped and eases back behind the car: the horizon
+// pivot takes the start camera's pose, less the race camera's own offset under the pivot.
+void StartAnim::HandOver(CarCameraScript& rig) {
+  Transform& pivot = *rig.HorizonPivot;
+  const Transform& start = Cam->transform();
+  Vector3 offset = Vec3::zero;
+  Quaternion turn = Quat::identity;
+  if (rig.Camk) {
+    const Quaternion inverse = glm::inverse(pivot.rotation());
+    offset = inverse * (rig.Camk->transform().position() - pivot.position());
+    turn = inverse * rig.Camk->transform().rotation();
+  }
+  const Quaternion rotation = start.rotation() * glm::inverse(turn);
+  pivot.SetPositionAndRotation(start.position() - rotation * offset, rotation);
+}
+
 void StartAnim::EndCinamatics() {
   if (ended) return;
   ended = true;
   GameManager* gm = Manager();
   CarCameraScript* rig = gm ? gm->_camera_Parent : nullptr;
   if (Cam_Parent) Cam_Parent->SetActive(false);
-  // The race view starts exactly where the start camera stopped and eases back behind the car.
-  if (rig && rig->HorizonPivot && Cam)
-    rig->HorizonPivot->SetPositionAndRotation(Cam->transform().position(), Cam->transform().rotation());
+  if (rig && rig->HorizonPivot && Cam) HandOver(*rig);
   if (gm && gm->Gameplay_obj) gm->Gameplay_obj->StartGame();
   if (MainCameraGame) MainCameraGame->SetActive(true);
   if (gm && gm->skip_obj) gm->skip_obj->SetEnabled(false);

@@ -13,6 +13,7 @@
 namespace hl {
 
 class AudioSource;
+class CarCameraScript;
 class Animator;
 class GameManager;
 class GameObject;
@@ -40,6 +41,7 @@ class StartAnim : public Component {
  private:
   GameManager* Manager() const;
   Routine Countdown();
+  void HandOver(CarCameraScript& rig);
   bool ended = false;
 };
 

@@ -61,6 +61,14 @@ void BuildCameraRig(World& w) {
   w.uiCamera->clearFlags = CameraClearFlags::Depth;
   w.uiCamera->cullingMask = 0;
   w.camera->AddToStack(w.uiCamera);
+
+  w.rig->Camk = w.camera;
+  w.rig->HorizonPivot = &horizon->transform();
+  w.rig->ShakeTransform = &shake->transform();
+  // A slight lean and slide into turns at speed.
+  w.rig->HorizonRotation = 4.0f;
+  w.rig->HorizonPosition = 0.4f;
+  w.rig->HorizonSpeed = 2.0f;
 }
 
 ParticleSystem* MakeEffect(const char* name, Transform* parent, bool playOnAwake) {
@@ -123,6 +131,7 @@ void BuildAudio(World& w, const GlobalManager& global) { w.audio = BuildRaceAudi
 
 void BuildWorld(World& w, const GlobalManager& global) {
   BuildCameraRig(w);
+  w.rig->globalManager = &global;
 
   GameObject* sun = GameObject::Create("Directional Light");
   sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});

@@ -285,7 +285,7 @@ void BuildControls(Transform& hud, GamePlayHud& out) {
 
 void BuildSkip(GamePlayHud& out) {
   out.skipCanvas = ui::MakeScreenCanvas("SkipCanvas", kSkipOrder);
-  out.skipButton = ui::MakeButton("SkipBtn", T(out.skipCanvas), {kBottomRight, {-36, 448}, {240, 96}}, "SKIP",
+  out.skipButton = ui::MakeButton("SkipBtn", T(out.skipCanvas), {kBottomLeft, {kEdge, 222}, {240, 96}}, "SKIP",
                                   {0.05f, 0.07f, 0.12f, 0.6f}, kWhite, sprite::kButton);
   Icon(T(out.skipButton), sprite::kNext, 40.0f)->transform().SetLocalPosition({78.0f, 0.0f, 0.0f});
   if (Transform* label = T(out.skipButton).Find("Label")) label->SetLocalPosition({-22.0f, 0.0f, 0.0f});
