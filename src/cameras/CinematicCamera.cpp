@@ -37,6 +37,7 @@ void CinematicCamera::MountOnCar() {
   GameManager* gm = Manager();
   CarController_QV* car = gm ? gm->PlayerCar.Get() : nullptr;
   if (!car) return;
+  lookAt = car->transform().position() + Vec3::up * kLookHeight;
   const Vector3 forward = car->transform().forward();
   transform().SetPositionAndRotation(car->transform().position(),
                                      Quat::LookRotation({forward.x, 0.0f, forward.z}, Vec3::up));
@@ -71,7 +72,9 @@ void CinematicCamera::LateUpdate() {
   if (!flying || !slomoCamera) return;
   GameManager* gm = Manager();
   CarController_QV* car = gm ? gm->PlayerCar.Get() : nullptr;
-  if (car) slomoCamera->LookAt(car->transform().position() + Vec3::up * kLookHeight);
+  // The car is released a moment after the finish; the camera keeps looking where it was last.
+  if (car) lookAt = car->transform().position() + Vec3::up * kLookHeight;
+  slomoCamera->LookAt(lookAt);
 }
 
 }  // namespace hl

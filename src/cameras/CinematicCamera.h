@@ -50,6 +50,7 @@ class CinematicCamera : public Component {
   GameManager* Manager() const;
   void MountOnCar();
   bool flying = false;
+  Vector3 lookAt{0.0f};
 };
 
 }  // namespace hl

@@ -110,9 +110,10 @@ GameObject* BuildStartSequence() {
 CinematicCamera* BuildFinishCinematic(GameManager& gm, CinameticEvents_SO* events) {
   GameObject* root = GameObject::Create("CinematicCamera");
   root->SetActive(false);
-  // The flight, in the car's frame at the moment it crosses the line: from ahead and to the right, over
-  // the car's right side, to high behind it as it rolls away.
-  const Vector3 points[] = {{5.0f, 1.6f, 7.0f}, {7.0f, 2.2f, 0.0f}, {4.0f, 3.0f, -7.0f}, {-2.0f, 4.0f, -10.0f}};
+  // The flight, in the car's frame at the moment it crosses the line: the car coasts on at about 40 units
+  // a second of game time, so the camera keeps pace ahead of it, sweeping from its left to its right and
+  // rising, until the car is gone a second after the line.
+  const Vector3 points[] = {{4.0f, 1.6f, 16.0f}, {6.5f, 2.4f, 28.0f}, {3.0f, 3.4f, 40.0f}, {-1.0f, 4.6f, 50.0f}};
   std::vector<CameraPath> paths;
   for (const Vector3& p : points) {
     GameObject* point = GameObject::Create("PathPoint", &root->transform());
@@ -143,7 +144,7 @@ CinematicCamera* BuildFinishCinematic(GameManager& gm, CinameticEvents_SO* event
     c.slomoCamera = &slomo->transform();
     c.Cam = camera;
     c.cameraPaths = std::move(paths);
-    c.CameraMoveTime = 4.0f;
+    c.CameraMoveTime = 1.4f;
   });
   root->SetActive(true);
   return cinematic;
