@@ -14,6 +14,7 @@
 #include "progress/GlobalManager.h"
 #include "race/GameManager.h"
 #include "race/PositionManager.h"
+#include "race_screens/ArrowPoint.h"
 #include "race_screens/CompleteUI.h"
 #include "race_screens/GameplayUI.h"
 #include "race_screens/PauseUI.h"
@@ -116,6 +117,7 @@ void WireHud(const GamePlayHud& hud, GameManager& gm) {
   ui->GM = &gm;
   hud.complete->GM = &gm;
   hud.speedMeter->GM = &gm;
+  hud.arrow->ChaseCam = gm._camera;
   ui->Noscolor1 = gm.Noscolor1;
   ui->Noscolor2 = gm.Noscolor2;
   Ref<GameManager> ref(&gm);

@@ -6,6 +6,7 @@
 // WireHud connects the buttons to it afterwards, still before anything wakes up.
 namespace hl {
 
+class ArrowPoint;
 class Button;
 class Canvas;
 class CompleteUI;
@@ -39,6 +40,7 @@ struct GamePlayHud {
   HudControlSet arcade;
   HudControlSet stunt;
   Button* nitro = nullptr;
+  ArrowPoint* arrow = nullptr;
   Canvas* quitCanvas = nullptr;
   Button* quitYes = nullptr;
   Button* quitNo = nullptr;

@@ -49,7 +49,7 @@ void BuildCameraRig(World& w) {
   GameObject* shake = GameObject::Create("ShakeTransform", &horizon->transform());
   GameObject* cam = GameObject::Create("Main Camera", &shake->transform());
   cam->tag = "MainCamera";
-  cam->transform().SetLocalPosition({0.0f, 1.4f, -6.4f});
+  // The rig itself keeps the trailing distance and height; the camera sits on it.
   w.camera = cam->AddComponent<Camera>();
   w.camera->fieldOfView = 60.0f;
   w.camera->farClipPlane = 700.0f;

@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "race/PositionManager.h"
+#include "race_screens/ArrowPoint.h"
 #include "race_screens/GameplayUI.h"
 #include "race_screens/SpeedMeterSettings.h"
 
@@ -179,9 +180,9 @@ void BuildObjective(Transform& panelRoot, GameplayUI& ui) {
   ui.ObjectiveShow->SetActive(false);
 
   Image* note =
-      ui::MakeImage("SideObectivePanel", panelRoot, {kTopLeft, {24, -190}, {300, 70}}, kPanel, sprite::kPanel);
+      ui::MakeImage("SideObectivePanel", panelRoot, {kTopLeft, {24, -190}, {276, 70}}, kPanel, sprite::kPanel);
   ui.SideObectivePanel = note->gameObject();
-  ui.SideObectiveText = ui::MakeText("SideObectiveText", T(note), {kCenter, {0, 0}, {284, 62}}, "", 18, kDim,
+  ui.SideObectiveText = ui::MakeText("SideObectiveText", T(note), {kCenter, {0, 0}, {260, 62}}, "", 18, kDim,
                                      TextAnchor::MiddleLeft);
   ui.SideObectivePanel->SetActive(false);
 
@@ -207,6 +208,22 @@ void BuildTopButtons(Transform& panelRoot, GameplayUI& ui) {
   ui.JugadiComplete =
       ui::MakeButton("JugadiComplete", panelRoot, {kTop, {0, -270}, {220, 96}}, "WIN", kControl);
   ui.JugadiComplete->gameObject()->SetActive(false);  // a tester's shortcut, never shown to players
+}
+
+// The pointer to an opponent off the screen: an arrow with the distance under it, shown once needed.
+void BuildArrow(Transform& hud, GamePlayHud& out) {
+  GameplayUI& ui = *out.gameplay;
+  GameObject* root = Group("Arrow_UI", hud, false);
+  ui.Arrow_UI = root;
+  out.arrow = root->AddComponent<ArrowPoint>();
+  Image* arrow = ui::MakeImage("Pointer", T(root), {kCenter, {0, 0}, {64, 64}}, kAccent, sprite::kArrowRight);
+  arrow->type = Image::Type::Simple;
+  out.arrow->arrowPointerUI = arrow->gameObject()->GetComponent<RectTransform>();
+  out.arrow->Distext =
+      Label("Distance", T(root), {kCenter, {0, -44}, {90, 28}}, "0", 22, kWhite, TextAnchor::MiddleCenter, true);
+  out.arrow->Distext->transform().SetParent(&arrow->transform(), false);
+  arrow->gameObject()->SetActive(false);
+  out.arrow->Distext->gameObject()->SetActive(false);
 }
 
 void BuildSpeedometer(Transform& panelRoot, GamePlayHud& out) {
@@ -345,6 +362,7 @@ void BuildRaceHud(GamePlayHud& out, PositionManager& standings) {
   BuildTopButtons(panels, ui);
   BuildSpeedometer(panels, out);
   BuildControls(hud, out);
+  BuildArrow(hud, out);
   BuildSkip(out);
   ui.FadeImage = ui::MakeStretchedImage("FadeImage", hud, {0.0f, 0.0f, 0.0f, 0.0f});
   ui.FadeImage->raycastTarget = false;
