@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "cameras/CarCameraScript.h"
 #include "content/LoadingScreenBuilder.h"
 #include "content/NotificationPopupBuilder.h"
 #include "content/RaceHudBuilder.h"
@@ -132,6 +133,16 @@ void WireHud(const GamePlayHud& hud, GameManager& gm) {
   Tap(ui->JugadiComplete, [ref] {
     if (GameManager* g = ref.Get()) g->InstantComplete();
   });
+  // The camera button shows the view behind the car while it is held.
+  if (gm._camera_Parent) {
+    Ref<CarCameraScript> rig(gm._camera_Parent);
+    ui->CamBtn->onPointerDown.Add(ui->CamBtn, std::function<void()>([rig] {
+                                    if (CarCameraScript* r = rig.Get()) r->BackCamera_Pressed();
+                                  }));
+    ui->CamBtn->onPointerUp.Add(ui->CamBtn, std::function<void()>([rig] {
+                                  if (CarCameraScript* r = rig.Get()) r->BackCamera_Relesed();
+                                }));
+  }
   Ref<GameplayUI> hudRef(ui);
   Tap(hud.quitYes, [hudRef] {
     if (GameplayUI* h = hudRef.Get()) h->Yes_Quit();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "RaceSceneHarness.h"
+#include "cameras/CarCameraScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputState.h"
 #include "platform/ui/Button.h"
@@ -80,6 +81,13 @@ TEST_P(TouchControls, PressThePlayersButtons) {
   Touch(*ControlNamed(gm, set + family.pedal), TouchPhase::Ended, 2);
   game.Frames(2);
   EXPECT_FALSE(input->Left || input->*family.pedalFlag);
+  // The camera button looks back while it is held.
+  Touch(*gm.Gameplay_obj->CamBtn, TouchPhase::Began, 1);
+  game.Frames(2);
+  EXPECT_TRUE(gm._camera_Parent->IsLookingBack());
+  Touch(*gm.Gameplay_obj->CamBtn, TouchPhase::Ended, 1);
+  game.Frames(2);
+  EXPECT_FALSE(gm._camera_Parent->IsLookingBack());
 }
 
 // The Arcade car drives itself: its set has the brake and no accelerator.
