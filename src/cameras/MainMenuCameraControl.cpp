@@ -26,7 +26,8 @@ void MainMenuCameraControl::LateUpdate() {
   if (updatetimer <= 0.0f || !MainCam) return;
   const float dt = Time::deltaTime();
   updatetimer -= dt;
-  MainCam->SetLocalPosition(Vec3::Lerp(MainCam->localPosition(), Vec3::zero, Mathf::Clamp01(dt * CamShiftSpeed)));
+  MainCam->SetLocalPosition(
+      Vec3::Lerp(MainCam->localPosition(), Vec3::zero, Mathf::Clamp01(dt * CamShiftSpeed)));
   MainCam->SetLocalRotation(Quat::Slerp(MainCam->localRotation(), Quat::identity, dt * CamShiftSpeed));
 }
 

@@ -4,7 +4,6 @@
 #include "content/GameData.h"
 #include "content/GamePlayHud.h"
 #include "content/StartSequenceBuilder.h"
-#include "race_screens/GameplayUI.h"
 #include "content/audio/GameAudio.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -18,6 +17,7 @@
 #include "race/GameManager.h"
 #include "race/PositionManager.h"
 #include "race/RuntimeBatcher.h"
+#include "race_screens/GameplayUI.h"
 #include "services/AudioManager_GP.h"
 
 namespace hl {

@@ -88,8 +88,8 @@ GameObject* Group(const std::string& name, Transform& parent, bool active) {
 }
 
 void BuildStandings(Transform& panelRoot, GameplayUI& ui, PositionManager& standings) {
-  Image* panel = ui::MakeImage("PositionPanel", panelRoot, {kTopLeft, {24, -24}, {250, 100}}, kPanel,
-                               sprite::kPanel);
+  Image* panel =
+      ui::MakeImage("PositionPanel", panelRoot, {kTopLeft, {24, -24}, {250, 100}}, kPanel, sprite::kPanel);
   ui.PositionPanel = panel->gameObject();
   Label("Caption", T(panel), {kTopLeft, {14, -6}, {100, 24}}, "POS", 20, kDim, TextAnchor::MiddleLeft);
   const Vector2 left{0.0f, 0.5f};
@@ -116,12 +116,11 @@ void BuildSecondGauge(Transform& panelRoot, GameplayUI& ui) {
 }
 
 void BuildClock(Transform& panelRoot, GameplayUI& ui) {
-  Image* panel =
-      ui::MakeImage("TimerPanel", panelRoot, {kTop, {0, -20}, {330, 84}}, kPanel, sprite::kPanel);
+  Image* panel = ui::MakeImage("TimerPanel", panelRoot, {kTop, {0, -20}, {330, 84}}, kPanel, sprite::kPanel);
   ui.TimerPanel = panel->gameObject();
   const Vector2 left{0.0f, 0.5f};
-  ui.Min = Label("Min", T(panel), {left, {14, 0}, {92, 76}, left}, "0", 52, kWhite, TextAnchor::MiddleRight,
-                 true);
+  ui.Min =
+      Label("Min", T(panel), {left, {14, 0}, {92, 76}, left}, "0", 52, kWhite, TextAnchor::MiddleRight, true);
   Label("Colon", T(panel), {left, {106, 2}, {24, 76}, left}, ":", 52, kWhite, TextAnchor::MiddleCenter, true);
   ui.Sec = Label("Sec", T(panel), {left, {132, 0}, {184, 76}, left}, "0.00", 52, kWhite,
                  TextAnchor::MiddleLeft, true);
@@ -132,8 +131,7 @@ void BuildProgress(Transform& panelRoot, GameplayUI& ui, PositionManager& standi
   Image* root = ui::MakeImage("ProgressBar", panelRoot, {kTop, {0, -112}, {440, 44}}, kPanel, sprite::kPanel);
   ui.ProgressBar = root->gameObject();
   Label("Caption", T(root), {kLeft, {12, 0}, {84, 36}}, "TRACK", 20, kDim, TextAnchor::MiddleLeft, true);
-  ui::ProgressBar bar =
-      ui::MakeProgressBar("Bar", T(root), {kLeft, {98, 0}, {240, 20}}, kTrack, kProgress);
+  ui::ProgressBar bar = ui::MakeProgressBar("Bar", T(root), {kLeft, {98, 0}, {240, 20}}, kTrack, kProgress);
   ui.ProgressFill = bar.filler;
   bar.filler->SetLocalScale({0.0f, 1.0f, 1.0f});
   const Vector2 right{1.0f, 0.5f};
@@ -179,8 +177,8 @@ void BuildObjective(Transform& panelRoot, GameplayUI& ui) {
                                TextAnchor::MiddleCenter, true);
   ui.ObjectiveShow->SetActive(false);
 
-  Image* note =
-      ui::MakeImage("SideObectivePanel", panelRoot, {kTopLeft, {24, -190}, {276, 70}}, kPanel, sprite::kPanel);
+  Image* note = ui::MakeImage("SideObectivePanel", panelRoot, {kTopLeft, {24, -190}, {276, 70}}, kPanel,
+                              sprite::kPanel);
   ui.SideObectivePanel = note->gameObject();
   ui.SideObectiveText = ui::MakeText("SideObectiveText", T(note), {kCenter, {0, 0}, {260, 62}}, "", 18, kDim,
                                      TextAnchor::MiddleLeft);
@@ -195,7 +193,8 @@ void BuildObjective(Transform& panelRoot, GameplayUI& ui) {
 }
 
 void BuildWrongWay(Transform& panelRoot, GameplayUI& ui) {
-  Image* sign = ui::MakeImage("WrongWay", panelRoot, {kCenter, {0, 40}, {460, 100}}, kWarning, sprite::kPanel);
+  Image* sign =
+      ui::MakeImage("WrongWay", panelRoot, {kCenter, {0, 40}, {460, 100}}, kWarning, sprite::kPanel);
   Label("Label", T(sign), {kCenter, {0, 0}, {440, 90}}, "WRONG WAY", 58, kWhite, TextAnchor::MiddleCenter,
         true);
   ui.wrongWay = sign->gameObject();
@@ -203,8 +202,10 @@ void BuildWrongWay(Transform& panelRoot, GameplayUI& ui) {
 }
 
 void BuildTopButtons(Transform& panelRoot, GameplayUI& ui) {
-  ui.PauseBtn = IconButton("PauseBtn", panelRoot, {kTopRight, {-24, -24}, {100, 100}}, sprite::kPause, kControl);
-  ui.CamBtn = IconButton("CamBtn", panelRoot, {kTopRight, {-140, -24}, {100, 100}}, sprite::kCamera, kControl);
+  ui.PauseBtn =
+      IconButton("PauseBtn", panelRoot, {kTopRight, {-24, -24}, {100, 100}}, sprite::kPause, kControl);
+  ui.CamBtn =
+      IconButton("CamBtn", panelRoot, {kTopRight, {-140, -24}, {100, 100}}, sprite::kCamera, kControl);
   ui.JugadiComplete =
       ui::MakeButton("JugadiComplete", panelRoot, {kTop, {0, -270}, {220, 96}}, "WIN", kControl);
   ui.JugadiComplete->gameObject()->SetActive(false);  // a tester's shortcut, never shown to players
@@ -219,31 +220,33 @@ void BuildArrow(Transform& hud, GamePlayHud& out) {
   Image* arrow = ui::MakeImage("Pointer", T(root), {kCenter, {0, 0}, {64, 64}}, kAccent, sprite::kArrowRight);
   arrow->type = Image::Type::Simple;
   out.arrow->arrowPointerUI = arrow->gameObject()->GetComponent<RectTransform>();
-  out.arrow->Distext =
-      Label("Distance", T(root), {kCenter, {0, -44}, {90, 28}}, "0", 22, kWhite, TextAnchor::MiddleCenter, true);
+  out.arrow->Distext = Label("Distance", T(root), {kCenter, {0, -44}, {90, 28}}, "0", 22, kWhite,
+                             TextAnchor::MiddleCenter, true);
   out.arrow->Distext->transform().SetParent(&arrow->transform(), false);
   arrow->gameObject()->SetActive(false);
   out.arrow->Distext->gameObject()->SetActive(false);
 }
 
 void BuildSpeedometer(Transform& panelRoot, GamePlayHud& out) {
-  Image* dial = ui::MakeImage("SpeedMeter", panelRoot, {kBottom, {0, 20}, {320, 136}}, kPanel, sprite::kPanel);
+  Image* dial =
+      ui::MakeImage("SpeedMeter", panelRoot, {kBottom, {0, 20}, {320, 136}}, kPanel, sprite::kPanel);
   auto* meter = dial->gameObject()->AddComponent<SpeedMeterSettings>();
   out.speedMeter = meter;
   const Vector2 left{0.0f, 0.5f};
   ui::MakeImage("RingTrack", T(dial), {left, {12, 0}, {116, 116}, left}, kTrack, sprite::kRing)->type =
       Image::Type::Simple;
-  meter->Dial = ui::MakeGauge("Dial", T(dial), {left, {12, 0}, {116, 116}, left}, kGaugeSingle, sprite::kRing);
+  meter->Dial =
+      ui::MakeGauge("Dial", T(dial), {left, {12, 0}, {116, 116}, left}, kGaugeSingle, sprite::kRing);
   RectTransform* hub = ui::MakeRect("NeedleHub", T(dial), {left, {70, 0}, {1, 1}, {0.5f, 0.5f}});
   // A tick riding on the ring, clear of the gear number in the middle.
   ui::MakeImage("Needle", T(hub), {kCenter, {0, 0}, {8, 18}, {0.5f, -2.1f}}, kAccent);
   meter->Needle = &T(hub);
   meter->NeedleZeroAngle = 0.0f;
   meter->NeedleFullAngle = -360.0f;  // with the dial: full circle at top speed
-  Label("GearCaption", T(dial), {left, {40, -28}, {60, 20}, left}, "GEAR", 14, kDim, TextAnchor::MiddleCenter);
-  meter->Gear_Text =
-      Label("GearNumber", T(dial), {left, {40, 6}, {60, 44}, left}, "1", 36, kWhite, TextAnchor::MiddleCenter,
-            true);
+  Label("GearCaption", T(dial), {left, {40, -28}, {60, 20}, left}, "GEAR", 14, kDim,
+        TextAnchor::MiddleCenter);
+  meter->Gear_Text = Label("GearNumber", T(dial), {left, {40, 6}, {60, 44}, left}, "1", 36, kWhite,
+                           TextAnchor::MiddleCenter, true);
   meter->Speed_Text = Label("Speed_Text", T(dial), {left, {134, 12}, {176, 76}, left}, "0", 64, kWhite,
                             TextAnchor::MiddleCenter, true);
   Label("Unit", T(dial), {left, {134, -40}, {176, 26}, left}, "km/h", 22, kDim, TextAnchor::MiddleCenter);
@@ -257,16 +260,18 @@ HudControlSet BuildControlSet(const std::string& name, Transform& parent, bool w
   HudControlSet set;
   set.root = Group(name, parent, false);
   Transform& root = T(set.root);
-  set.left = Pedal("Left", root, {kBottomLeft, {kEdge, kEdge}, {kThumb, kThumb}}, sprite::kArrowLeft, kControl);
+  set.left =
+      Pedal("Left", root, {kBottomLeft, {kEdge, kEdge}, {kThumb, kThumb}}, sprite::kArrowLeft, kControl);
   set.right = Pedal("Right", root, {kBottomLeft, {kEdge + kThumb + 24, kEdge}, {kThumb, kThumb}},
                     sprite::kArrowRight, kControl);
   if (withAccelerator) {
     set.accelerator = Pedal("Accelerator", root, {kBottomRight, {-kEdge, kEdge}, {160, 210}},
                             sprite::kPedalAccelerator, kAccelerator);
-    set.brake = Pedal("Brake", root, {kBottomRight, {-kEdge - 160 - 24, kEdge}, {160, 160}}, sprite::kPedalBrake,
-                      kBrake);
+    set.brake = Pedal("Brake", root, {kBottomRight, {-kEdge - 160 - 24, kEdge}, {160, 160}},
+                      sprite::kPedalBrake, kBrake);
   } else {
-    set.brake = Pedal("Brake", root, {kBottomRight, {-kEdge, kEdge}, {180, 180}}, sprite::kPedalBrake, kBrake);
+    set.brake =
+        Pedal("Brake", root, {kBottomRight, {-kEdge, kEdge}, {180, 180}}, sprite::kPedalBrake, kBrake);
   }
   return set;
 }
@@ -279,9 +284,10 @@ void BuildNitro(Transform& controls, GamePlayHud& out) {
   ui.NosButton = root->gameObject();
   ui::MakeImage("RingTrack", T(root), {kCenter, {0, 0}, {156, 156}}, kTrack, sprite::kRing)->type =
       Image::Type::Simple;
-  ui.Nos_Filler = ui::MakeGauge("Nos_Filler", T(root), {kCenter, {0, 0}, {156, 156}}, kGaugeSingle, sprite::kRing);
-  ui.Nos_btn = ui::MakeButton("Nos_btn", T(root), {kCenter, {0, 0}, {112, 112}}, "", kNitro, kWhite,
-                              sprite::kCircle);
+  ui.Nos_Filler =
+      ui::MakeGauge("Nos_Filler", T(root), {kCenter, {0, 0}, {156, 156}}, kGaugeSingle, sprite::kRing);
+  ui.Nos_btn =
+      ui::MakeButton("Nos_btn", T(root), {kCenter, {0, 0}, {112, 112}}, "", kNitro, kWhite, sprite::kCircle);
   Icon(T(ui.Nos_btn), sprite::kNitro, 70.0f);
   out.nitro = ui.Nos_btn;
   ui.NosButton->SetActive(false);  // the race start shows it
@@ -302,8 +308,8 @@ void BuildControls(Transform& hud, GamePlayHud& out) {
 
 void BuildSkip(GamePlayHud& out) {
   out.skipCanvas = ui::MakeScreenCanvas("SkipCanvas", kSkipOrder);
-  out.skipButton = ui::MakeButton("SkipBtn", T(out.skipCanvas), {kBottomLeft, {kEdge, 222}, {240, 96}}, "SKIP",
-                                  {0.05f, 0.07f, 0.12f, 0.6f}, kWhite, sprite::kButton);
+  out.skipButton = ui::MakeButton("SkipBtn", T(out.skipCanvas), {kBottomLeft, {kEdge, 222}, {240, 96}},
+                                  "SKIP", {0.05f, 0.07f, 0.12f, 0.6f}, kWhite, sprite::kButton);
   Icon(T(out.skipButton), sprite::kNext, 40.0f)->transform().SetLocalPosition({78.0f, 0.0f, 0.0f});
   if (Transform* label = T(out.skipButton).Find("Label")) label->SetLocalPosition({-22.0f, 0.0f, 0.0f});
 }
@@ -319,8 +325,8 @@ Animator* BuildQuit(GamePlayHud& out) {
   ui::MakeStretchedImage("Backdrop", T(out.quitCanvas), {0.0f, 0.0f, 0.0f, 0.6f});
   Image* panel =
       ui::MakeImage("Panel", T(out.quitCanvas), {kCenter, {0, 0}, {600, 320}}, kPanel, sprite::kPanel);
-  Label("Title", T(panel), {kTop, {0, -30}, {560, 70}}, "QUIT THE GAME?", 44, kWhite, TextAnchor::MiddleCenter,
-        true);
+  Label("Title", T(panel), {kTop, {0, -30}, {560, 70}}, "QUIT THE GAME?", 44, kWhite,
+        TextAnchor::MiddleCenter, true);
   out.quitYes = ui::MakeButton("Yes", T(panel), {kBottom, {-130, 36}, {220, 100}}, "YES", kBrake, kWhite,
                                sprite::kButton);
   out.quitNo = ui::MakeButton("No", T(panel), {kBottom, {130, 36}, {220, 100}}, "NO", kAccelerator, kWhite,

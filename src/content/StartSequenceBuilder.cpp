@@ -59,8 +59,9 @@ void BuildLights(GameObject& root, StartAnim& anim) {
     Image* lamp = ui::MakeImage(std::string("Count") + kLamps[k].caption, housing->transform(), place,
                                 kLamps[k].lit, sprite::kCircle);
     lamp->type = Image::Type::Simple;
-    Text* label = ui::MakeText("Label", lamp->transform(), {kCenter, {0, 0}, {kLampSize, kLampSize}},
-                               kLamps[k].caption, k == 3 ? 46 : 60, Colors::White, TextAnchor::MiddleCenter, true);
+    Text* label =
+        ui::MakeText("Label", lamp->transform(), {kCenter, {0, 0}, {kLampSize, kLampSize}}, kLamps[k].caption,
+                     k == 3 ? 46 : 60, Colors::White, TextAnchor::MiddleCenter, true);
     label->wrap = false;
     anim.Count[static_cast<std::size_t>(k)] =
         lamp->gameObject()->AddComponentWith<AudioSource>([&](AudioSource& s) {
@@ -113,7 +114,8 @@ CinematicCamera* BuildFinishCinematic(GameManager& gm, CinameticEvents_SO* event
   // The flight, in the car's frame at the moment it crosses the line: the car coasts on at about 40 units
   // a second of game time, so the camera keeps pace ahead of it, sweeping from its left to its right and
   // rising, until the car is gone a second after the line.
-  const Vector3 points[] = {{4.0f, 1.6f, 16.0f}, {6.5f, 2.4f, 28.0f}, {3.0f, 3.4f, 40.0f}, {-1.0f, 4.6f, 50.0f}};
+  const Vector3 points[] = {
+      {4.0f, 1.6f, 16.0f}, {6.5f, 2.4f, 28.0f}, {3.0f, 3.4f, 40.0f}, {-1.0f, 4.6f, 50.0f}};
   std::vector<CameraPath> paths;
   for (const Vector3& p : points) {
     GameObject* point = GameObject::Create("PathPoint", &root->transform());

@@ -21,7 +21,8 @@ void ArrowPoint::Update() {
   if (!player || !target || !ChaseCam || !arrowPointerUI) return;
   if (Distext) {
     char text[24];
-    std::snprintf(text, sizeof text, "%.0f", static_cast<double>(glm::length(target->position() - player->position())));
+    std::snprintf(text, sizeof text, "%.0f",
+                  static_cast<double>(glm::length(target->position() - player->position())));
     Distext->text = text;
   }
   const Vector3 p = ChaseCam->WorldToScreenPoint(player->position());

@@ -39,7 +39,7 @@ class GameplayUI : public Component {
   inline static const char* const InAnim = "Quit_In";
   inline static const char* const OutAnim = "Quit_Out";
 
-  GameManager* GM = nullptr;  // GameManager::Instance when not set
+  GameManager* GM = nullptr;              // GameManager::Instance when not set
   RaceManager_QV* raceManager = nullptr;  // set by GameManager when the race layout has loaded
 
   // The HUD's own canvas (hidden until the race starts) and the quit confirmation's canvas and animator.

@@ -1,6 +1,7 @@
 #include "race_screens/SpeedMeterSettings.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/audio/AudioSource.h"
@@ -29,7 +30,7 @@ void SpeedMeterSettings::Initialize() {
   GameManager* gm = Manager();
   if (!Car && gm) Car = gm->PlayerCar.Get();
   if (!AVFX && gm) AVFX = gm->vfx_obj.Get();
-  if (Gear_Text) Gear_Text->text = std::to_string(GearNumber + 1);
+  if (Gear_Text) ShowGear(false);
 }
 
 bool SpeedMeterSettings::Running() {
@@ -70,7 +71,7 @@ void SpeedMeterSettings::ShiftGears() {
   }
   if (GearNumber > 0 && GearNumber - 1 < count && Speed < static_cast<float>(GearThresholds[GearNumber - 1]))
     --GearNumber;
-  if (Gear_Text && GearNumber != before) Gear_Text->text = std::to_string(GearNumber + 1);
+  if (Gear_Text && GearNumber != before) ShowGear(reversing);
 }
 
 // The pitch climbs through each gear and drops at the shift; past the gear's threshold it keeps climbing.
@@ -89,13 +90,23 @@ void SpeedMeterSettings::TurnDial() {
   if (Needle) Needle->SetLocalEulerAngles({0.0f, 0.0f, Mathf::Lerp(NeedleZeroAngle, NeedleFullAngle, t)});
 }
 
+// The gear as the driver reads it: 1 upwards, R while reversing.
+void SpeedMeterSettings::ShowGear(bool reverse) {
+  reversing = reverse;
+  char label[16];
+  if (reverse)
+    std::snprintf(label, sizeof label, "R");
+  else
+    std::snprintf(label, sizeof label, "%d", GearNumber + 1);
+  Gear_Text->text.assign(label);
+}
+
 void SpeedMeterSettings::RefreshReadout(GameManager& gm) {
   timer3 += Time::deltaTime();
   if (timer3 < kReadoutSeconds) return;
   timer3 = 0.0f;
   if (Speed_Text) Speed_Text->text = std::to_string(std::abs(static_cast<int>(Speed)));
-  if (Gear_Text && Speed < kReverseSpeed) Gear_Text->text = "R";
-  else if (Gear_Text && Gear_Text->text == "R") Gear_Text->text = std::to_string(GearNumber + 1);
+  if (Gear_Text) ShowGear(Speed < kReverseSpeed);
   if (updatespeedDemon) gm.UpdateSecondaryMissionProgress(SpeedDemonTimer);
 }
 

@@ -25,13 +25,13 @@ class SpeedMeterSettings : public Component {
   Text* Gear_Text = nullptr;  // the gear as the driver reads it: 1 upwards, R while reversing
   Image* Dial = nullptr;      // radial fill, full at top speed
   Transform* Needle = nullptr;
-  float NeedleZeroAngle = 135.0f;  // needle at standstill, degrees about Z
+  float NeedleZeroAngle = 135.0f;   // needle at standstill, degrees about Z
   float NeedleFullAngle = -135.0f;  // needle at top speed
 
   int GearNumber = 0;               // 1 once initialized
   std::vector<int> GearThresholds;  // speeds at which the gears change; taken from the car
   float Speed = 0.0f;
-  float timer3 = 0.0f;  // readout refresh
+  float timer3 = 0.0f;           // readout refresh
   float SpeedDemonTimer = 0.0f;  // seconds above the speed-demon speed
   bool updatespeedDemon = false;
 
@@ -48,9 +48,11 @@ class SpeedMeterSettings : public Component {
   void SetEnginePitch();
   void TurnDial();
   void RefreshReadout(GameManager& gm);
+  void ShowGear(bool reverse);
 
   Ref<CarController_QV> watched;
   CarController_QV* watchedRaw = nullptr;
+  bool reversing = false;
 };
 
 }  // namespace hl

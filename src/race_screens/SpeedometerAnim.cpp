@@ -27,7 +27,8 @@ void SpeedometerAnim::ResetDial() {
 
 void SpeedometerAnim::Step(float fill, float needle) {
   if (filler_img) Tweens::Fill(*filler_img, fill, kFillSeconds);
-  if (needleObj) Tweens::LocalRotate(*needleObj, {0.0f, 0.0f, needle}, kNeedleSeconds, RotateMode::FastBeyond360);
+  if (needleObj)
+    Tweens::LocalRotate(*needleObj, {0.0f, 0.0f, needle}, kNeedleSeconds, RotateMode::FastBeyond360);
 }
 
 void SpeedometerAnim::StartAnimation() {

@@ -1,13 +1,12 @@
 // The race start in the whole race scene: the camera fly-in with its four-step countdown, and the skip
 // button, pressed through the same touch path a finger takes.
-#include "cameras/StartAnim.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
 #include "cameras/CarCameraScript.h"
+#include "cameras/StartAnim.h"
 #include "content/RaceSceneHarness.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"

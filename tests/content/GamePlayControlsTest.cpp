@@ -61,8 +61,8 @@ TEST_P(TouchControls, PressThePlayersButtons) {
     const char* name;
     bool PlayerInput::*flag;
   };
-  for (const Held& h :
-       {Held{"Left", &PlayerInput::Left}, Held{"Right", &PlayerInput::Right}, Held{family.pedal, family.pedalFlag}}) {
+  for (const Held& h : {Held{"Left", &PlayerInput::Left}, Held{"Right", &PlayerInput::Right},
+                        Held{family.pedal, family.pedalFlag}}) {
     Button* button = ControlNamed(gm, set + h.name);
     ASSERT_NE(button, nullptr) << h.name;
     Touch(*button, TouchPhase::Began, 1);
@@ -91,11 +91,12 @@ TEST_P(TouchControls, PressThePlayersButtons) {
 }
 
 // The Arcade car drives itself: its set has the brake and no accelerator.
-INSTANTIATE_TEST_SUITE_P(
-    Families, TouchControls,
-    ::testing::Values(Family{"Arcade:1", "ArcadeControlUI", "StuntControlUI", "Brake", &PlayerInput::Down},
-                      Family{"Classic:1", "StuntControlUI", "ArcadeControlUI", "Accelerator", &PlayerInput::Up}),
-    [](const auto& info) { return std::string(info.param.set); });
+INSTANTIATE_TEST_SUITE_P(Families, TouchControls,
+                         ::testing::Values(Family{"Arcade:1", "ArcadeControlUI", "StuntControlUI", "Brake",
+                                                  &PlayerInput::Down},
+                                           Family{"Classic:1", "StuntControlUI", "ArcadeControlUI",
+                                                  "Accelerator", &PlayerInput::Up}),
+                         [](const auto& info) { return std::string(info.param.set); });
 
 }  // namespace
 }  // namespace hl

@@ -49,8 +49,9 @@ TEST_P(GamePlayHudLayout, ControlsAreOnScreenThumbSizedAndApart) {
   // Each family's set is on screen with the buttons every race has (and the skip button, which shows
   // before them).
   for (const HudControlSet* set : {&hud.arcade, &hud.stunt}) {
-    std::vector<Button*> controls = {set->left,  set->right, set->brake, hud.nitro, hud.gameplay->PauseBtn,
-                                     hud.gameplay->CamBtn, hud.skipButton};
+    std::vector<Button*> controls = {
+        set->left,     set->right, set->brake, hud.nitro, hud.gameplay->PauseBtn, hud.gameplay->CamBtn,
+        hud.skipButton};
     if (set == &hud.stunt) controls.push_back(set->accelerator);
     const Rect screen{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     const float scale = hud.hudCanvas->scaleFactor();

@@ -1,7 +1,5 @@
 // The race HUD as the scene lays it out: which panels and controls the race start reveals for each family
 // of modes and each race rule, the controls tutorials' hand-back, the objective banner and the quit panel.
-#include "race_screens/GameplayUI.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +19,7 @@
 #include "race/GameManager.h"
 #include "race/PositionManager.h"
 #include "race/RaceManager_QV.h"
+#include "race_screens/GameplayUI.h"
 
 namespace hl {
 namespace {
@@ -112,17 +111,17 @@ TEST_P(HudPerRule, TheRaceStartRevealsThePanelsOfThisRace) {
 // The mission panel's authored title is "STUNTS\nPERFORMED": a StuntsPerformed race keeps it.
 INSTANTIATE_TEST_SUITE_P(
     Rules, HudPerRule,
-    ::testing::Values(
-        RuleCase{"ArcadeAgainstOpponents", ModeType::Arcade, 3, SecondaryMissionType::CoinsCollection, false, true,
-                 true, false, true, true, true, "COINS\nCOLLECT"},
-        RuleCase{"ArcadeAlone", ModeType::Arcade, 0, SecondaryMissionType::SpeedDemon, true, false, true, false,
-                 false, true, true, "SPEED\nDEMON"},
-        RuleCase{"ArcadeNoMission", ModeType::Arcade, 2, SecondaryMissionType::None, true, false, true, false,
-                 true, false, true, "STUNTS\nPERFORMED"},
-        RuleCase{"StuntNoClock", ModeType::MegaRamp, 0, SecondaryMissionType::StuntsPerformed, false, false,
-                 false, true, false, false, false, "STUNTS\nPERFORMED"},
-        RuleCase{"StuntCountdown", ModeType::Classic, 0, SecondaryMissionType::RampJumps, true, false, false,
-                 true, false, false, true, "RAMP\nJUMP"}),
+    ::testing::Values(RuleCase{"ArcadeAgainstOpponents", ModeType::Arcade, 3,
+                               SecondaryMissionType::CoinsCollection, false, true, true, false, true, true,
+                               true, "COINS\nCOLLECT"},
+                      RuleCase{"ArcadeAlone", ModeType::Arcade, 0, SecondaryMissionType::SpeedDemon, true,
+                               false, true, false, false, true, true, "SPEED\nDEMON"},
+                      RuleCase{"ArcadeNoMission", ModeType::Arcade, 2, SecondaryMissionType::None, true,
+                               false, true, false, true, false, true, "STUNTS\nPERFORMED"},
+                      RuleCase{"StuntNoClock", ModeType::MegaRamp, 0, SecondaryMissionType::StuntsPerformed,
+                               false, false, false, true, false, false, false, "STUNTS\nPERFORMED"},
+                      RuleCase{"StuntCountdown", ModeType::Classic, 0, SecondaryMissionType::RampJumps, true,
+                               false, false, true, false, false, true, "RAMP\nJUMP"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TutorialCase {
@@ -159,11 +158,11 @@ TEST_P(ControlsTutorial, ArcadeTutorialFirstThenTheControls) {
   EXPECT_EQ(Shown(ui->SecondaryMission_Panel), c.mission != SecondaryMissionType::None);
 }
 
-INSTANTIATE_TEST_SUITE_P(Missions, ControlsTutorial,
-                         ::testing::Values(TutorialCase{"WithMission", ModeType::Arcade,
-                                                        SecondaryMissionType::CoinsCollection},
-                                           TutorialCase{"NoMission", ModeType::Arcade, SecondaryMissionType::None}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Missions, ControlsTutorial,
+    ::testing::Values(TutorialCase{"WithMission", ModeType::Arcade, SecondaryMissionType::CoinsCollection},
+                      TutorialCase{"NoMission", ModeType::Arcade, SecondaryMissionType::None}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Hud, StuntTutorialEndBringsTheStuntControls) {
   mode.Type = ModeType::Classic;

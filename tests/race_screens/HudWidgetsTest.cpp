@@ -61,7 +61,7 @@ TEST_F(HudWidgets, SpeedometerButtonSweepsOnceAndSettles) {
   Frames(20);  // 0.4 s: filling
   EXPECT_GT(dial->filler_img->fillAmount(), 0.3f);
   dial->StartAnimation();  // ignored while it sweeps
-  Frames(45);  // 1.3 s: on the second rev
+  Frames(45);              // 1.3 s: on the second rev
   EXPECT_TRUE(dial->isPressed);
   Frames(30);  // past 1.6 s: reset
   EXPECT_FALSE(dial->isPressed);

@@ -1,7 +1,5 @@
 // The speedometer against a car whose speed the test sets frame by frame: gears, engine pitch, the readout
 // and the speed-demon timing.
-#include "race_screens/SpeedMeterSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "race/GameManager.h"
+#include "race_screens/SpeedMeterSettings.h"
 #include "vehicles/CarController_QV.h"
 #include "vehicles/VehicleAVFX.h"
 
@@ -63,7 +62,7 @@ TEST_F(SpeedMeter, ShiftsOneGearAFrameAndPitchesTheEngineWithinTheGear) {
     float pitch;  // min + speed / threshold of the gear * max
   };
   const std::vector<Step> steps = {
-      {0.0f, 0, 0.7f},               // below the first threshold: bottom gear
+      {0.0f, 0, 0.7f},  // below the first threshold: bottom gear
       {25.0f, 1, 0.7f + 25.0f / 40.0f * 0.8f},
       {65.0f, 2, 0.7f + 65.0f / 60.0f * 0.8f},  // one shift per frame, even past two thresholds
       {65.0f, 3, 0.7f + 65.0f / 80.0f * 0.8f},
