@@ -17,8 +17,18 @@ void ArrowPoint::Start() {
   if (GameObject* t = GameObject::FindWithTag("Opponent")) target = &t->transform();
 }
 
+bool ArrowPoint::Alive(Transform* t, Transform*& seen, Ref<GameObject>& ref) {
+  if (!t) return false;
+  if (t != seen) {
+    seen = t;
+    ref = t->gameObject();
+  }
+  return ref.Get() != nullptr;
+}
+
 void ArrowPoint::Update() {
-  if (!player || !target || !ChaseCam || !arrowPointerUI) return;
+  if (!ChaseCam || !arrowPointerUI) return;
+  if (!Alive(player, seenPlayer, playerRef) || !Alive(target, seenTarget, targetRef)) return;
   if (Distext) {
     char text[24];
     std::snprintf(text, sizeof text, "%.0f",

@@ -3,10 +3,12 @@
 // camera cannot see, with the distance to it. The pointer is anchored at its parent's pivot, so its
 // anchored position is the point in the parent's own units.
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace hl {
 
 class Camera;
+class GameObject;
 class RectTransform;
 class Text;
 class Transform;
@@ -22,6 +24,15 @@ class ArrowPoint : public Component {
 
   void Start() override;
   void Update() override;
+
+ private:
+  // The cars go at the finish (the opponents at once, the player's a second later): a stale transform must
+  // read as gone.
+  bool Alive(Transform* t, Transform*& seen, Ref<GameObject>& ref);
+  Transform* seenPlayer = nullptr;
+  Transform* seenTarget = nullptr;
+  Ref<GameObject> playerRef;
+  Ref<GameObject> targetRef;
 };
 
 }  // namespace hl
