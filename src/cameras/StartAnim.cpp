@@ -22,6 +22,7 @@ constexpr float kLookHeight = 0.6f;
 GameManager* StartAnim::Manager() const { return GM ? GM : GameManager::Instance; }
 
 void StartAnim::Start() {
+  if (ended) return;  // skipped before it began
   instacne = this;
   GameManager* gm = Manager();
   CarCameraScript* rig = gm ? gm->_camera_Parent : nullptr;

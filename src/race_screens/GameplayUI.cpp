@@ -143,8 +143,11 @@ void GameplayUI::StartGame() {
 void GameplayUI::Skip_Start_Cinematics() {
   ShowObjective(3.0f);
   StartGame();
-  if (StartAnim* sequence = StartAnim::instacne) sequence->EndCinamatics();
-  if (GameObject* sequence = CinaObj.Get()) Destroy(sequence);
+  // A tap in the very frame the sequence was made reaches it before it has started.
+  StartAnim* sequence = StartAnim::instacne;
+  if (!sequence && CinaObj) sequence = CinaObj->GetComponent<StartAnim>();
+  if (sequence) sequence->EndCinamatics();
+  if (GameObject* object = CinaObj.Get()) Destroy(object);
   CinaObj = nullptr;
 }
 

@@ -5,9 +5,13 @@
 #include <string>
 
 #include "TestEngine.h"
+#include "cameras/CarCameraScript.h"
+#include "cameras/StartAnim.h"
 #include "content/GamePlayHud.h"
+#include "content/StartSequenceBuilder.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Application.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/AnimatorSystem.h"
@@ -198,6 +202,25 @@ TEST_F(Hud, StartsOnceEvenWhenAskedTwice) {
   ui->StuntControlUI->SetActive(false);  // as a tutorial would
   ui->StartGame();                       // the skip path's second call
   EXPECT_FALSE(Shown(ui->StuntControlUI));
+}
+
+TEST_F(Hud, SkipInTheFrameTheSequenceIsMadeStillHandsOverToTheRaceCamera) {
+  mode.Type = ModeType::Classic;
+  CarCameraScript* rig = GameObject::Create("Rig", &gm->transform())->AddComponent<CarCameraScript>();
+  rig->Camk = GameObject::Create("Camera", &rig->transform())->AddComponent<Camera>();
+  rig->Camk->SetEnabled(false);
+  gm->_camera_Parent = rig;
+  ui->Start_Cine_Obj = [] { return BuildStartSequence(); };
+  StartRace(SecondaryMissionType::None);
+  ASSERT_TRUE(ui->CinaObj);
+  EXPECT_TRUE(gm->IsGamePlayHalted) << "the countdown holds the race";
+  ui->Skip_Start_Cinematics();  // before the sequence has had a frame
+  Frames(3);
+  EXPECT_FALSE(gm->IsGamePlayHalted);
+  EXPECT_FALSE(ui->CinaObj);
+  EXPECT_EQ(StartAnim::instacne, nullptr);
+  EXPECT_TRUE(rig->Camk->enabled()) << "the race camera is on";
+  EXPECT_EQ(GameObject::Find("Cam_Parent"), nullptr) << "no start camera left behind";
 }
 
 TEST_F(Hud, QuitConfirmationClosesByItsOutAnimationAndLeavesTheHudUp) {
