@@ -33,8 +33,9 @@ class GameApp {
   int Run();
 
   static constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
-  // After a --race result: long enough for the result sequence to credit the rewards.
-  static constexpr long long kAfterRaceFrames = 60 * 4;
+  // After a --race result: long enough for the result sequence to credit the rewards (the finish plays in
+  // slow motion, which stretches its scaled waits).
+  static constexpr long long kAfterRaceFrames = 60 * 8;
   // A --race run with no --frames stops here if the race never ends (ten minutes of play).
   static constexpr long long kRaceFrameCap = 60LL * 60 * 10;
   static constexpr int kWindowWidth = 1280;

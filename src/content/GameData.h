@@ -4,6 +4,7 @@
 // builders wire them into the components they make, as an editor would set a reference field.
 #include <string>
 
+#include "cameras/CinameticEvents_SO.h"
 #include "progress/CarCatalog.h"
 #include "progress/GlobalManager.h"
 #include "progress/ModeCatalog.h"
@@ -26,6 +27,8 @@ class GameData {
   GlobalManager globalManager;
   ModeCatalog modes;
   CarCatalog cars;
+  // Raised by the player's car at the finish line, heard by the finish cinematic.
+  CinameticEvents_SO cinematicEvents;
 };
 
 }  // namespace hl

@@ -6,6 +6,7 @@
 // WireHud connects the buttons to it afterwards, still before anything wakes up.
 namespace hl {
 
+class ArrowPoint;
 class Button;
 class Canvas;
 class CompleteUI;
@@ -20,6 +21,15 @@ class PositionManager;
 class Scoreboard_Campaign;
 class SpeedMeterSettings;
 
+// One family's touch controls. The Arcade set has no accelerator: the car drives itself there.
+struct HudControlSet {
+  GameObject* root = nullptr;
+  Button* left = nullptr;
+  Button* right = nullptr;
+  Button* brake = nullptr;
+  Button* accelerator = nullptr;
+};
+
 struct GamePlayHud {
   Canvas* hudCanvas = nullptr;
   GameplayUI* gameplay = nullptr;
@@ -27,11 +37,13 @@ struct GamePlayHud {
   GameObject* controls = nullptr;
   Canvas* skipCanvas = nullptr;
   Button* skipButton = nullptr;
-  Button* left = nullptr;
-  Button* right = nullptr;
-  Button* accelerator = nullptr;
-  Button* brake = nullptr;
+  HudControlSet arcade;
+  HudControlSet stunt;
   Button* nitro = nullptr;
+  ArrowPoint* arrow = nullptr;
+  Canvas* quitCanvas = nullptr;
+  Button* quitYes = nullptr;
+  Button* quitNo = nullptr;
   CompleteUI* complete = nullptr;
   PauseUI* pause = nullptr;
   Scoreboard_Campaign* scoreboard = nullptr;

@@ -3,6 +3,7 @@
 #include "cameras/CarCameraScript.h"
 #include "content/GameData.h"
 #include "content/GamePlayHud.h"
+#include "content/StartSequenceBuilder.h"
 #include "content/TutorialBuilder.h"
 #include "content/audio/GameAudio.h"
 #include "platform/core/Debug.h"
@@ -17,6 +18,7 @@
 #include "race/GameManager.h"
 #include "race/PositionManager.h"
 #include "race/RuntimeBatcher.h"
+#include "race_screens/GameplayUI.h"
 #include "services/AudioManager_GP.h"
 
 namespace hl {
@@ -48,7 +50,7 @@ void BuildCameraRig(World& w) {
   GameObject* shake = GameObject::Create("ShakeTransform", &horizon->transform());
   GameObject* cam = GameObject::Create("Main Camera", &shake->transform());
   cam->tag = "MainCamera";
-  cam->transform().SetLocalPosition({0.0f, 1.4f, -6.4f});
+  // The rig itself keeps the trailing distance and height; the camera sits on it.
   w.camera = cam->AddComponent<Camera>();
   w.camera->fieldOfView = 60.0f;
   w.camera->farClipPlane = 700.0f;
@@ -60,6 +62,14 @@ void BuildCameraRig(World& w) {
   w.uiCamera->clearFlags = CameraClearFlags::Depth;
   w.uiCamera->cullingMask = 0;
   w.camera->AddToStack(w.uiCamera);
+
+  w.rig->Camk = w.camera;
+  w.rig->HorizonPivot = &horizon->transform();
+  w.rig->ShakeTransform = &shake->transform();
+  // A slight lean and slide into turns at speed.
+  w.rig->HorizonRotation = 4.0f;
+  w.rig->HorizonPosition = 0.4f;
+  w.rig->HorizonSpeed = 2.0f;
 }
 
 ParticleSystem* MakeEffect(const char* name, Transform* parent, bool playOnAwake) {
@@ -122,6 +132,7 @@ void BuildAudio(World& w, const GlobalManager& global) { w.audio = BuildRaceAudi
 
 void BuildWorld(World& w, const GlobalManager& global) {
   BuildCameraRig(w);
+  w.rig->globalManager = &global;
 
   GameObject* sun = GameObject::Create("Directional Light");
   sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
@@ -203,6 +214,8 @@ void BuildGamePlayScene(Scene& scene, GameData* data) {
   SetSceneReferences(*gm, world, hud);
   SetDataReferences(*gm, *data);
   WireHud(hud, *gm);
+  hud.gameplay->Start_Cine_Obj = [] { return BuildStartSequence(); };
+  BuildFinishCinematic(*gm, &data->cinematicEvents);
 }
 
 }  // namespace hl

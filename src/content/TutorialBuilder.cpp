@@ -60,13 +60,25 @@ struct ControlSpot {
   Vector2 size{0.0f, 0.0f};
 };
 
+Vector2 CentreOf(const RectTransform& r) {
+  return r.anchoredPosition + r.sizeDelta * (Vector2(0.5f) - r.pivot);
+}
+
+// A control inside a holder that is itself pinned to a corner (the nitro button in its gauge ring) is
+// measured from the holder's corner, so the spot is always relative to a corner of the full-screen panel.
 ControlSpot SpotOf(const Button& button) {
   const RectTransform* r = button.GetComponent<RectTransform>();
   ControlSpot spot;
   if (!r) return spot;
   spot.anchor = r->anchorMin;
   spot.size = r->sizeDelta;
-  spot.centre = r->anchoredPosition + r->sizeDelta * (Vector2(0.5f) - r->pivot);
+  spot.centre = CentreOf(*r);
+  for (Transform* up = r->transform().parent(); up; up = up->parent()) {
+    const RectTransform* holder = up->gameObject()->GetComponent<RectTransform>();
+    if (!holder || holder->anchorMin != holder->anchorMax) break;  // a stretched panel: done
+    spot.centre = CentreOf(*holder) + holder->sizeDelta * (spot.anchor - Vector2(0.5f)) + spot.centre;
+    spot.anchor = holder->anchorMin;
+  }
   return spot;
 }
 
@@ -149,6 +161,12 @@ GameObject* BuildMarker(Transform& parent, const ControlSpot& spot) {
   return ring->gameObject();
 }
 
+// The control and any hidden group it sits in (the nitro button's holder).
+void ShowWithParents(GameObject& object) {
+  for (Transform* t = &object.transform(); t && !t->gameObject()->activeInHierarchy(); t = t->parent())
+    t->gameObject()->SetActive(true);
+}
+
 // The control performs its own step only: a press of another taught control while a hint waits, or in
 // the play between two hints, leaves the tutorial where it is.
 void BindStep(Button& button, TutorialScript& script, int step) {
@@ -175,12 +193,12 @@ GameObject* BuildCompletionNotice(Transform& hud) {
 
 std::vector<TaughtControl> ArcadeTutorialSteps(const GamePlayHud& hud) {
   return {
-      {hud.left, "STEER LEFT", "Your car speeds up on its own. Hold this button to turn left.",
+      {hud.arcade.left, "STEER LEFT", "Your car speeds up on its own. Hold this button to turn left.",
        "Tutorial_SteerLeft", KeyCode::LeftArrow, "LEFT ARROW"},
-      {hud.right, "STEER RIGHT", "Hold this button to turn right.", "Tutorial_SteerRight", KeyCode::RightArrow,
-       "RIGHT ARROW"},
-      {hud.brake, "BRAKE", "Hold to slow down for sharp turns. Keep holding to reverse.", "Tutorial_Brake",
-       KeyCode::DownArrow, "DOWN ARROW"},
+      {hud.arcade.right, "STEER RIGHT", "Hold this button to turn right.", "Tutorial_SteerRight",
+       KeyCode::RightArrow, "RIGHT ARROW"},
+      {hud.arcade.brake, "BRAKE", "Hold to slow down for sharp turns. Keep holding to reverse.",
+       "Tutorial_Brake", KeyCode::DownArrow, "DOWN ARROW"},
       {hud.nitro, "NITRO", "Tap for a burst of speed when the gauge is full.", "Tutorial_Nitro", KeyCode::N,
        "N"},
   };
@@ -215,7 +233,7 @@ ControlsTutorial BuildControlsTutorial(const std::string& name, GameObject& laye
     // A control the HUD keeps hidden under the tutorial (the nitro) comes up when its step does.
     Ref<GameObject> control(step.button->gameObject());
     action.actionOnDisable.Add(out.script, std::function<void()>([control] {
-                                 if (GameObject* c = control.Get()) c->SetActive(true);
+                                 if (GameObject* c = control.Get()) ShowWithParents(*c);
                                }));
     action.Button->SetActive(false);
     action.Parent->SetActive(false);
@@ -242,9 +260,10 @@ void BuildGamePlayTutorials(const GamePlayHud& hud) {
   // starts a stunt-controls tutorial, so only the arcade one is built.
   RectTransform* layer = ui::MakeStretched("ControlTutorials", hud.hudCanvas->transform());
   GameplayUI& ui = *hud.gameplay;
-  ui.ArcadeControl_UI_Tutorial =
+  TutorialScript* arcade =
       BuildControlsTutorial("ArcadeControl_UI_Tutorial", *layer->gameObject(), ArcadeTutorialSteps(hud))
           .script;
+  ui.ArcadeControl_UI_Tutorial = arcade ? arcade->gameObject() : nullptr;
   if (!ui.TutorialCompletionNotification)
     ui.TutorialCompletionNotification = BuildCompletionNotice(hud.hudCanvas->transform());
 }

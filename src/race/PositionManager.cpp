@@ -27,9 +27,11 @@ std::string PositionManager::Ordinal(int place) {
 }
 
 void PositionManager::LateUpdate() {
-  // The opponents are removed at the finish: from then on the standings stay as they were at the line.
+  // The opponents are removed at the finish: from then on the standings stay as they were at the line. The
+  // player's progress stops at the line itself (a moment before), so the standings freeze from there.
   const GameManager* gm = GameManager::Instance;
   if (gm && gm->do_once) return;
+  if (!cars.empty() && cars[0] && !cars[0]->enabled()) return;
   TotalCars = static_cast<int>(cars.size());
   if (TotalCars >= 2) {
     for (int i = 0; i < TotalCars; ++i) {

@@ -3,7 +3,10 @@
 // types of one name.)
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "RaceSceneHarness.h"
+#include "cameras/CarCameraScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputState.h"
 #include "platform/ui/Button.h"
@@ -28,25 +31,39 @@ void Touch(const Button& button, TouchPhase phase, int finger) {
   InputState::TouchEvent(finger, phase, {r.x + r.width * 0.5f, r.y + r.height * 0.5f});
 }
 
-Button* ControlNamed(const GameManager& gm, const char* name) {
-  Transform* t = gm.Gameplay_obj->Controls->transform().Find(name);
+Button* ControlNamed(const GameManager& gm, const std::string& path) {
+  Transform* t = gm.Gameplay_obj->Controls->transform().Find(path);
   return t ? t->gameObject()->GetComponent<Button>() : nullptr;
 }
 
-TEST(GamePlayScene, TouchControlsPressThePlayersButtons) {
+struct Family {
+  const char* race;
+  const char* set;     // the control set the race shows
+  const char* hidden;  // the other family's set
+  const char* pedal;   // the pedal a thumb holds with the steering
+  bool PlayerInput::*pedalFlag;
+};
+
+class TouchControls : public ::testing::TestWithParam<Family> {};
+
+TEST_P(TouchControls, PressThePlayersButtons) {
+  const Family& family = GetParam();
   RaceSceneHarness game;
-  ASSERT_TRUE(game.Start("Arcade:1", false));
+  ASSERT_TRUE(game.Start(family.race, false));
   ASSERT_TRUE(game.RunUntil(RaceRunning, 60 * 30));
   GameManager& gm = *GameManager::Instance;
   PlayerInput* input = gm.Input.Get();
   ASSERT_NE(input, nullptr);
+  const std::string set = std::string(family.set) + "/";
+  EXPECT_TRUE(gm.Gameplay_obj->Controls->transform().Find(family.set)->gameObject()->activeSelf());
+  EXPECT_FALSE(gm.Gameplay_obj->Controls->transform().Find(family.hidden)->gameObject()->activeSelf());
   struct Held {
     const char* name;
     bool PlayerInput::*flag;
   };
   for (const Held& h : {Held{"Left", &PlayerInput::Left}, Held{"Right", &PlayerInput::Right},
-                        Held{"Accelerator", &PlayerInput::Up}}) {
-    Button* button = ControlNamed(gm, h.name);
+                        Held{family.pedal, family.pedalFlag}}) {
+    Button* button = ControlNamed(gm, set + h.name);
     ASSERT_NE(button, nullptr) << h.name;
     Touch(*button, TouchPhase::Began, 1);
     game.Frames(2);
@@ -55,16 +72,31 @@ TEST(GamePlayScene, TouchControlsPressThePlayersButtons) {
     game.Frames(2);
     EXPECT_FALSE(input->*h.flag) << h.name << " stuck down";
   }
-  // Steering and throttle at once, with two thumbs.
-  Touch(*ControlNamed(gm, "Left"), TouchPhase::Began, 1);
-  Touch(*ControlNamed(gm, "Accelerator"), TouchPhase::Began, 2);
+  // Steering and a pedal at once, with two thumbs.
+  Touch(*ControlNamed(gm, set + "Left"), TouchPhase::Began, 1);
+  Touch(*ControlNamed(gm, set + family.pedal), TouchPhase::Began, 2);
   game.Frames(2);
-  EXPECT_TRUE(input->Left && input->Up);
-  Touch(*ControlNamed(gm, "Left"), TouchPhase::Ended, 1);
-  Touch(*ControlNamed(gm, "Accelerator"), TouchPhase::Ended, 2);
+  EXPECT_TRUE(input->Left && input->*family.pedalFlag);
+  Touch(*ControlNamed(gm, set + "Left"), TouchPhase::Ended, 1);
+  Touch(*ControlNamed(gm, set + family.pedal), TouchPhase::Ended, 2);
   game.Frames(2);
-  EXPECT_FALSE(input->Left || input->Up);
+  EXPECT_FALSE(input->Left || input->*family.pedalFlag);
+  // The camera button looks back while it is held.
+  Touch(*gm.Gameplay_obj->CamBtn, TouchPhase::Began, 1);
+  game.Frames(2);
+  EXPECT_TRUE(gm._camera_Parent->IsLookingBack());
+  Touch(*gm.Gameplay_obj->CamBtn, TouchPhase::Ended, 1);
+  game.Frames(2);
+  EXPECT_FALSE(gm._camera_Parent->IsLookingBack());
 }
+
+// The Arcade car drives itself: its set has the brake and no accelerator.
+INSTANTIATE_TEST_SUITE_P(Families, TouchControls,
+                         ::testing::Values(Family{"Arcade:1", "ArcadeControlUI", "StuntControlUI", "Brake",
+                                                  &PlayerInput::Down},
+                                           Family{"Classic:1", "StuntControlUI", "ArcadeControlUI",
+                                                  "Accelerator", &PlayerInput::Up}),
+                         [](const auto& info) { return std::string(info.param.set); });
 
 }  // namespace
 }  // namespace hl

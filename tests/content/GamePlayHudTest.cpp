@@ -46,33 +46,36 @@ TEST_P(GamePlayHudLayout, ControlsAreOnScreenThumbSizedAndApart) {
   GamePlayHud hud = BuildGamePlayHud(*standings, global);
   engine.Frame(1.0f / 60.0f);
 
-  std::vector<Button*> controls = {hud.left,
-                                   hud.right,
-                                   hud.brake,
-                                   hud.accelerator,
-                                   hud.nitro,
-                                   hud.gameplay->PauseBtn,
-                                   hud.gameplay->CamBtn};
-  const Rect screen{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-  const float scale = hud.hudCanvas->scaleFactor();
-  std::vector<Rect> rects;
-  for (Button* b : controls) {
-    ASSERT_NE(b, nullptr);
-    Rect r = b->gameObject()->GetComponent<RectTransform>()->ScreenRect();
-    const std::string& name = b->gameObject()->name;
-    EXPECT_GE(r.x, screen.x) << name;
-    EXPECT_GE(r.y, screen.y) << name;
-    EXPECT_LE(r.x + r.width, screen.width + 0.5f) << name;
-    EXPECT_LE(r.y + r.height, screen.height + 0.5f) << name;
-    // 88 reference units is the smallest a thumb hits reliably on a phone held sideways.
-    EXPECT_GE(r.width / scale, 88.0f) << name;
-    EXPECT_GE(r.height / scale, 88.0f) << name;
-    rects.push_back(r);
+  // Each family's set is on screen with the buttons every race has (and the skip button, which shows
+  // before them).
+  for (const HudControlSet* set : {&hud.arcade, &hud.stunt}) {
+    std::vector<Button*> controls = {
+        set->left,     set->right, set->brake, hud.nitro, hud.gameplay->PauseBtn, hud.gameplay->CamBtn,
+        hud.skipButton};
+    if (set == &hud.stunt) controls.push_back(set->accelerator);
+    const Rect screen{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const float scale = hud.hudCanvas->scaleFactor();
+    std::vector<Rect> rects;
+    for (Button* b : controls) {
+      ASSERT_NE(b, nullptr);
+      Rect r = b->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+      const std::string& name = b->gameObject()->name;
+      EXPECT_GE(r.x, screen.x) << name;
+      EXPECT_GE(r.y, screen.y) << name;
+      EXPECT_LE(r.x + r.width, screen.width + 0.5f) << name;
+      EXPECT_LE(r.y + r.height, screen.height + 0.5f) << name;
+      // 88 reference units is the smallest a thumb hits reliably on a phone held sideways.
+      EXPECT_GE(r.width / scale, 88.0f) << name;
+      EXPECT_GE(r.height / scale, 88.0f) << name;
+      rects.push_back(r);
+    }
+    for (std::size_t i = 0; i < rects.size(); ++i)
+      for (std::size_t j = i + 1; j < rects.size(); ++j)
+        EXPECT_FALSE(Overlap(rects[i], rects[j]))
+            << controls[i]->gameObject()->name << " overlaps " << controls[j]->gameObject()->name << " in "
+            << set->root->name;
   }
-  for (std::size_t i = 0; i < rects.size(); ++i)
-    for (std::size_t j = i + 1; j < rects.size(); ++j)
-      EXPECT_FALSE(Overlap(rects[i], rects[j]))
-          << controls[i]->gameObject()->name << " overlaps " << controls[j]->gameObject()->name;
+  EXPECT_EQ(hud.arcade.accelerator, nullptr) << "the Arcade car drives itself";
 }
 
 TEST_P(GamePlayHudLayout, OnlyTheLoadingScreenCoversTheRaceAtStart) {
@@ -82,7 +85,7 @@ TEST_P(GamePlayHudLayout, OnlyTheLoadingScreenCoversTheRaceAtStart) {
   engine.Frame(1.0f / 60.0f);
   auto canvasOf = [](Component* c) { return c->gameObject()->GetComponent<Canvas>(); };
   EXPECT_TRUE(canvasOf(hud.loading)->IsVisible());
-  EXPECT_TRUE(hud.hudCanvas->IsVisible());
+  EXPECT_FALSE(hud.hudCanvas->IsVisible()) << "the HUD comes with the race start";
   EXPECT_FALSE(canvasOf(hud.complete)->IsVisible());
   EXPECT_FALSE(canvasOf(hud.pause)->IsVisible());
   EXPECT_FALSE(canvasOf(hud.scoreboard)->IsVisible());

@@ -100,7 +100,7 @@ std::vector<std::string> AuthoredLevels() {
 const std::map<std::string, std::string>& KnownUnfinished() {
   static const std::map<std::string, std::string> levels = [] {
     std::map<std::string, std::string> m;
-    for (int level : {2, 3, 5})
+    for (int level : {2, 5})
       m["MegaRamp:" + std::to_string(level)] =
           "the autopilot does not yet take the mega ramps' gaps: it falls or the clock runs out";
     for (int level = 1; level <= 5; ++level)

@@ -89,8 +89,8 @@ class TutorialScriptTest : public EngineTest {
       action.actionOnDisable.Add(this, std::function<void()>([this, i] { ++shownCalls[i]; }));
       tutorial->tutorialActions.push_back(std::move(action));
     }
-    hud->ArcadeControl_UI_Tutorial = tutorial;
-    hud->StuntControl_UI_Tutorial = tutorial;
+    hud->ArcadeControl_UI_Tutorial = tutorial->gameObject();
+    hud->StuntControl_UI_Tutorial = tutorial->gameObject();
     return *tutorial;
   }
   bool HintShown(int i) const { return tutorial->tutorialActions[i].Parent->activeSelf(); }

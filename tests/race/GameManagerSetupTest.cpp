@@ -24,7 +24,7 @@ TEST_F(RaceScene, SetUpLoadsEnvironmentLayoutCarAndOpponentsInOrderThenStartsThe
   EXPECT_EQ(gm->MyRace, hud->raceManager);
   EXPECT_EQ(gm->carLoadingOperationCount, 1) << "a car built without customizer races as built";
   EXPECT_EQ(speedometer->Car, Car());
-  EXPECT_EQ(speedometer->Gear, 1);
+  EXPECT_EQ(speedometer->GearNumber, 1);
   EXPECT_TRUE(speedometer->gameObject()->activeSelf());
   EXPECT_TRUE(gm->Input) << "the car registered itself when it was switched on";
 
@@ -43,7 +43,7 @@ TEST_F(RaceScene, SetUpLoadsEnvironmentLayoutCarAndOpponentsInOrderThenStartsThe
   EXPECT_EQ(gm->Environment->nodes[3]->index, 3);
   const Vector3 offset = CarTransform().position() - gm->MyRace->SpawnPoints[0]->position();
   EXPECT_LT(glm::length(Vector3(offset.x, 0.0f, offset.z)), 0.05f) << "the car starts on its spawn point";
-  EXPECT_TRUE(hud->TimerPanel->activeSelf());
+  EXPECT_FALSE(hud->TimerPanel->activeSelf()) << "this race runs no clock, and the HUD shows none";
   EXPECT_TRUE(hud->ProgressBar->activeSelf());
   EXPECT_TRUE(pm->showProgress);
 

@@ -1,5 +1,6 @@
 #include "content/cars/RaceCarParts.h"
 
+#include "content/GameData.h"
 #include "content/GameLayers.h"
 #include "content/audio/SoundBank.h"
 #include "content/cars/CarModels.h"
@@ -86,6 +87,7 @@ void AddRaceCarParts(GameObject& root, const CarModelEntry& entry, const GlobalM
   root.AddComponent<WrongTurnAlert>();
   auto* car = root.AddComponentWith<CarController_QV>([&](CarController_QV& c) {
     c.globalManager = globalManager;
+    if (GameData* data = GameData::Current()) c.cinameticEvents = &data->cinematicEvents;
     c.carBody_point = Mount(root, CarModels::kBodyPoint);
     c.CarBody = Mount(root, "carBody_point/CarBody");
     c.carBody_obj = c.CarBody ? c.CarBody->gameObject() : nullptr;
