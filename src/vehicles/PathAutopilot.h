@@ -11,6 +11,8 @@ namespace hl {
 class CarController_QV;
 class PathController;
 class PlayerInput;
+class PositionManager;
+class Transform;
 
 class PathAutopilot : public Component {
  public:
@@ -32,8 +34,17 @@ class PathAutopilot : public Component {
   void Update() override;
 
  private:
-  // The node after the current one, or `current` itself when there is none.
-  Vector3 NodeAfter(const Vector3& current) const;
+  // In the air: nothing the buttons do reaches the road, so they are set for the landing.
+  void FlyStraight();
+  // The node after `target`, or `current` (its position) when there is none.
+  Vector3 NodeAfter(const Transform& target, const Vector3& current) const;
+  // The node to drive for: the car's current node, or after a respawn the nodes leading back to it.
+  const Transform& NextNodeOnTheWay(const Vector3& position);
+  PositionManager* Positions() const;
+
+  int catchUpIndex = -1;  // the node driven for while catching up with the current one, or -1
+  Vector3 lastPosition{0.0f};
+  bool havePosition = false;
 };
 
 }  // namespace hl

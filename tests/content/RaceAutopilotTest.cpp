@@ -101,9 +101,6 @@ const std::map<std::string, std::string>& KnownUnfinished() {
   static const std::map<std::string, std::string> levels = [] {
     std::map<std::string, std::string> m;
     for (int level = 1; level <= 5; ++level)
-      m["MegaRamp:" + std::to_string(level)] =
-          "the autopilot does not yet take the mega ramps' gaps: it falls or the clock runs out";
-    for (int level = 1; level <= 5; ++level)
       m["ImpossibleTracks:" + std::to_string(level)] =
           "the autopilot does not yet hold the hover-only stretches (loops, wall rides): the clock runs out";
     for (const char* level : {"Arcade:4", "Arcade:6"})
