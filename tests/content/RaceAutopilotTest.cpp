@@ -100,9 +100,6 @@ std::vector<std::string> AuthoredLevels() {
 const std::map<std::string, std::string>& KnownUnfinished() {
   static const std::map<std::string, std::string> levels = [] {
     std::map<std::string, std::string> m;
-    for (int level = 1; level <= 5; ++level)
-      m["ImpossibleTracks:" + std::to_string(level)] =
-          "the autopilot does not yet hold the hover-only stretches (loops, wall rides): the clock runs out";
     for (const char* level : {"Arcade:4", "Arcade:6"})
       m[level] = "the opponents outrun the autopilot: it is eliminated as the last car";
     m["Arcade:5"] = "the race does not end within the frame cap; not diagnosed yet";

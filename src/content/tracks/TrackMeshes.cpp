@@ -1,6 +1,7 @@
 #include "content/tracks/TrackMeshes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -9,6 +10,8 @@ namespace hl {
 namespace {
 
 constexpr float kMetresPerV = 8.0f;  // the road texture covers 8 m of road
+constexpr int kTwistLanes = 6;      // lanes across a rolling road
+constexpr float kTwistDeg = 0.5f;   // roll between two mesh frames above which the road counts as rolling
 
 struct Edge {
   Vector3 a, b;  // across the face, so that cross(forward, b - a) points out of it
@@ -64,12 +67,27 @@ void TrackMeshes::AddRoad(MeshBuilder& mb, const std::vector<TrackFrame>& frames
         return Edge{f.pos - f.right * HalfDeck(f), f.pos - f.right * (0.5f * f.width)};
       },
       road, 1.0f, TrackLook::kRoadU, edgeColour);
+  // Where the road rolls about its direction every quad is twisted, and the two triangles it is cut into
+  // tilt forwards and backwards by about the twist times half the width: a car hovering over them pitches
+  // from one to the next and loses its speed. There the surface is cut into narrow lanes, each of which
+  // follows the true twist closely.
+  auto twisted = [&](std::size_t i) { return std::abs(frames[i + 1].bank - frames[i].bank) > kTwistDeg; };
   FaceStrip(
       mb, frames,
       [](const TrackFrame& f) {
         return Edge{f.pos - f.right * (0.5f * f.width), f.pos + f.right * (0.5f * f.width)};
       },
-      road, 0.0f, TrackLook::kRoadU, tint);
+      [&](std::size_t i) { return road(i) && !twisted(i); }, 0.0f, TrackLook::kRoadU, tint);
+  for (int lane = 0; lane < kTwistLanes; ++lane) {
+    const float from = static_cast<float>(lane) / kTwistLanes, to = static_cast<float>(lane + 1) / kTwistLanes;
+    FaceStrip(
+        mb, frames,
+        [&](const TrackFrame& f) {
+          return Edge{f.pos + f.right * ((from - 0.5f) * f.width), f.pos + f.right * ((to - 0.5f) * f.width)};
+        },
+        [&](std::size_t i) { return road(i) && twisted(i); }, from * TrackLook::kRoadU, to * TrackLook::kRoadU,
+        tint);
+  }
   FaceStrip(
       mb, frames,
       [](const TrackFrame& f) {
