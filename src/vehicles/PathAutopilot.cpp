@@ -87,8 +87,7 @@ void PathAutopilot::Update() {
   // Brake for what is coming: a sharp turn at the node within braking distance, or a target far off the nose.
   const float speedUnits = car->speed;
   const float velocity = speedUnits * 0.5f;
-  const float turnAtNode =
-      after != node ? TurnOnRoad(node - position, after - node, target.up()) : 0.0f;
+  const float turnAtNode = after != node ? TurnOnRoad(node - position, after - node, target.up()) : 0.0f;
   const float turnRate = std::max(input->TurnAngleMultiplier * 0.5f, 0.5f);
   const float cornerVelocity = turnRate * kCornerRadius * (turnAtNode > 90.0f ? 0.7f : 1.0f);
   bool brake = std::fabs(error) > brakeAngle && speedUnits > brakeSpeed;
@@ -133,9 +132,7 @@ const Transform& PathAutopilot::NextNodeOnTheWay(const Vector3& position) {
     catchUpIndex = -1;
     return *path->CurrentNode;
   }
-  auto passed = [&](const Transform& n) {
-    return glm::dot(position - n.position(), n.forward()) > 0.0f;
-  };
+  auto passed = [&](const Transform& n) { return glm::dot(position - n.position(), n.forward()) > 0.0f; };
   if (teleported) {
     int nearest = -1;
     float best = 1e9f;

@@ -102,7 +102,6 @@ const std::map<std::string, std::string>& KnownUnfinished() {
     std::map<std::string, std::string> m;
     for (const char* level : {"Arcade:4", "Arcade:6"})
       m[level] = "the opponents outrun the autopilot: it is eliminated as the last car";
-    m["Arcade:5"] = "the race does not end within the frame cap; not diagnosed yet";
     return m;
   }();
   return levels;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/Physics.h"
-
 #include "support/CarFixture.h"
 #include "vehicles/PIDController.h"
 
