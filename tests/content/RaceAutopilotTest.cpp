@@ -72,7 +72,7 @@ RaceTrace DriveFor(const std::string& race, unsigned long long seed, long long f
 TEST(RaceDeterminism, SameSeedSameRaceTwice) {
   // Far enough into the race for the opponents, the nitro and the standings to have done their work.
   const long long frames = 60 * 40;
-  for (const char* race : {"Arcade:1", "Classic:1"}) {
+  for (const char* race : {"Arcade:1", "Classic:1", "MegaRamp:1", "ImpossibleTracks:2"}) {
     RaceTrace first = DriveFor(race, 7, frames);
     RaceTrace second = DriveFor(race, 7, frames);
     EXPECT_NE(first.pose, 0u) << race << ": the car was never built";
@@ -80,6 +80,27 @@ TEST(RaceDeterminism, SameSeedSameRaceTwice) {
     EXPECT_EQ(first.runReport, second.runReport) << race;
     EXPECT_EQ(first.pose, second.pose) << race << ": the car ended in a different place";
   }
+}
+
+TEST(MegaRampJumps, ACarTooSlowForTheGapFallsAndIsPutBackBeforeTheRunUp) {
+  // Held to about half its top speed the car comes down short of the first mega gap every time; put
+  // back far enough before it, it tries again (and never reaches the finish). At full speed it makes it.
+  RaceSceneHarness game(1);
+  ASSERT_TRUE(game.Start("MegaRamp:1", true));
+  int revives = 0;
+  Vector3 last{0.0f};
+  for (long long i = 0; i < 60LL * 50 && !RaceRunFinished(); ++i) {
+    game.Frame();
+    GameManager* gm = GameManager::Instance;
+    CarController_QV* car = gm ? gm->PlayerCar.Get() : nullptr;
+    if (!car) continue;
+    car->MaximumSpeed = car->realMaxSpeed = 50.0f;
+    const Vector3 p = car->transform().position();
+    if (glm::length(last) > 0.0f && Vec3::Distance(p, last) > 60.0f) ++revives;
+    last = p;
+  }
+  EXPECT_FALSE(RaceRunFinished());
+  EXPECT_GE(revives, 2);
 }
 
 // Every level the authored modes list, read without an engine so the list is known when tests register.
