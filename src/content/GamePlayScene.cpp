@@ -3,6 +3,7 @@
 #include "cameras/CarCameraScript.h"
 #include "content/GameData.h"
 #include "content/GamePlayHud.h"
+#include "content/TutorialBuilder.h"
 #include "content/audio/GameAudio.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -195,6 +196,7 @@ void BuildGamePlayScene(Scene& scene, GameData* data) {
   World world;
   BuildWorld(world, data->globalManager);
   GamePlayHud hud = BuildGamePlayHud(*world.standings, data->globalManager);
+  BuildGamePlayTutorials(hud);
 
   GameObject* controller = GameObject::Create("GameManager");
   auto* gm = controller->AddComponent<GameManager>();

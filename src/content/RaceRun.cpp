@@ -5,6 +5,7 @@
 
 #include "content/GameContent.h"
 #include "content/GameData.h"
+#include "content/TutorialAutopilot.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/scenes/SceneManager.h"
@@ -80,6 +81,7 @@ bool StartRaceRun(GameData& data, const std::string& text, bool autopilot, std::
   data.globalManager.CurrentMode = data.modes.Find(choice.mode);
   data.globalManager.CurrentLevel = choice.level;
   PathAutopilot::Enabled = autopilot;
+  TutorialAutopilot::Enabled = autopilot;
   RaceReportLog::Clear();
   run.started = true;
   run.choice = choice;

@@ -30,7 +30,8 @@ struct RaceChoice {
 bool ParseRaceChoice(const ModeCatalog& modes, const std::string& text, RaceChoice& choice,
                      std::string& error);
 
-// Validates `text`, sets the current mode and level, switches the player's car to the autopilot when asked,
+// Validates `text`, sets the current mode and level, switches the player's car to the autopilot when asked
+// (the autopilot then also plays the controls tutorial, pressing the taught HUD buttons with a finger),
 // clears the race log and asks for scene 2. Needs the running engine with the game's systems and content
 // registered (RegisterGameContent). False with `error` and nothing changed on a bad choice.
 bool StartRaceRun(GameData& data, const std::string& text, bool autopilot, std::string& error);

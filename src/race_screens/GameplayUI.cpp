@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "menu/TutorialScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "progress/GlobalManager.h"
 #include "progress/Mode_SO.h"
 #include "race/GameManager.h"
@@ -26,9 +28,50 @@ void GameplayUI::AllAssetsSpawned(const Race& race) {
   StartGame();
 }
 
+namespace {
+void Show(GameObject* object, bool value = true) {
+  if (object) object->SetActive(value);
+}
+void Show(Component* component, bool value = true) {
+  if (component) component->gameObject()->SetActive(value);
+}
+}  // namespace
+
 void GameplayUI::StartGame() {
-  if (GameManager* gm = Manager()) gm->IsGamePlayHalted = false;
+  GameManager* gm = Manager();
+  if (gm) gm->IsGamePlayHalted = false;
   if (Controls) Controls->SetActive(true);
+  const GlobalManager* global = gm ? gm->globalManager : nullptr;
+  const bool arcade = global && global->CurrentMode && global->CurrentMode->Type == ModeType::Arcade;
+  if (!arcade) {
+    Show(NosButton);
+    Show(StuntControlUI);
+    return;
+  }
+  if (global->playerData.isArcadeUITutorialCompleted || !ArcadeControl_UI_Tutorial) {
+    Show(ArcadeControlUI);
+    Show(NosButton);
+  } else {
+    Show(ArcadeControl_UI_Tutorial);
+  }
+}
+
+void GameplayUI::ShowArcadeUI() {
+  Show(PauseBtn);
+  Show(CamBtn);
+  Show(NosButton);
+  Show(ArcadeControl_UI_Tutorial, false);
+  Show(ArcadeControlUI);
+  Show(TutorialCompletionNotification);
+}
+
+void GameplayUI::ShowStuntUI() {
+  Show(PauseBtn);
+  Show(CamBtn);
+  Show(NosButton);
+  Show(StuntControl_UI_Tutorial, false);
+  Show(StuntControlUI);
+  Show(TutorialCompletionNotification);
 }
 
 void GameplayUI::Skip_Start_Cinematics() { StartGame(); }

@@ -14,6 +14,7 @@ class GameObject;
 class Image;
 class RaceManager_QV;
 class Text;
+class TutorialScript;
 
 class GameplayUI : public Component {
  public:
@@ -32,6 +33,13 @@ class GameplayUI : public Component {
   Image* Nos_Filler = nullptr;
   Image* Nos_Filler2 = nullptr;
   Text* SecondaryMission_CurrentVal = nullptr;
+  // The control sets of the two families of modes and their first-time tutorials.
+  GameObject* NosButton = nullptr;
+  GameObject* ArcadeControlUI = nullptr;
+  TutorialScript* ArcadeControl_UI_Tutorial = nullptr;
+  GameObject* StuntControlUI = nullptr;
+  TutorialScript* StuntControl_UI_Tutorial = nullptr;
+  GameObject* TutorialCompletionNotification = nullptr;
   Race ra;  // the level being raced, given by AllAssetsSpawned
 
   // Loading is done: logs the level start, sets up the mission panel, creates the start sequence.
@@ -39,6 +47,10 @@ class GameplayUI : public Component {
   // Clears GameManager::IsGamePlayHalted: the race runs.
   void StartGame();
   void Skip_Start_Cinematics();
+  // A control tutorial is done: the pause, camera and nitro buttons and the mode's normal controls come
+  // back, with the tutorial-completed notice.
+  void ShowArcadeUI();
+  void ShowStuntUI();
   // The first accelerator press of a manual-throttle race.
   void StartAccelerating();
 

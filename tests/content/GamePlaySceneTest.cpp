@@ -86,6 +86,9 @@ class GamePlaySetUp : public ::testing::TestWithParam<SetUpCase> {};
 
 TEST_P(GamePlaySetUp, GoesThroughLoadingToTheSpawnedField) {
   RaceSceneHarness game;
+  // A fresh profile's first arcade race opens with the controls tutorial, which holds the race still;
+  // this one looks at the set-up alone.
+  game.data->globalManager.playerData.isArcadeUITutorialCompleted = true;
   ASSERT_TRUE(game.Start(GetParam().race, false));
   ASSERT_TRUE(game.RunUntil(RaceRunning, kSetUpFrames)) << GetParam().race << ": the race never started";
   GameManager& gm = *GameManager::Instance;

@@ -2,6 +2,7 @@
 
 #include "content/GameContent.h"
 #include "content/GameScenes.h"
+#include "content/TutorialAutopilot.h"
 #include "content/ui/GameSprites.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/audio/AudioSystem.h"
@@ -31,6 +32,7 @@ RaceSceneHarness::RaceSceneHarness(unsigned long long seed) {
   RenderSettings::Reset();
   RaceReportLog::Clear();
   PathAutopilot::Enabled = false;
+  TutorialAutopilot::Enabled = false;
   data = std::make_unique<GameData>();
   std::string error;
   loaded = data->LoadAuthoredData(error);
@@ -57,6 +59,7 @@ RaceSceneHarness::~RaceSceneHarness() {
   engine.reset();  // scene objects go before the data they point at
   data.reset();
   PathAutopilot::Enabled = false;
+  TutorialAutopilot::Enabled = false;
   RaceReportLog::Clear();
   Time::SetTimeScale(1.0f);
   InputState::Reset();
