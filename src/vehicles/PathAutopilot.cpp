@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "race/GameManager.h"
 #include "race/PathController.h"
@@ -33,6 +34,14 @@ constexpr float kNosClearDistance = 60.0f;
 constexpr float kRespawnJump = 15.0f;
 // A node behind the car and closer than this has been driven past.
 constexpr float kCatchUpPassDistance = 25.0f;
+// Held below this speed (units) on the throttle for kBlockedAfter seconds, the car is blocked; it then
+// backs off for kBackSeconds with the wheel turned to one side and aims kDodgeOffset metres to that side of
+// its node for kDodgeSeconds more.
+constexpr float kBlockedSpeed = 3.0f;
+constexpr float kBlockedAfter = 0.5f;
+constexpr float kBackSeconds = 0.7f;
+constexpr float kDodgeOffset = 6.0f;
+constexpr float kDodgeSeconds = 1.5f;
 
 float HeadingError(const Transform& car, const Vector3& target) {
   const Vector3 local = car.InverseTransformPoint(target);
@@ -74,7 +83,10 @@ void PathAutopilot::Update() {
   // Aim: the node, sliding towards the one after it on the way in.
   float slide = 0.0f;
   if (after != node) slide = kLookAheadShare * Mathf::Clamp01(1.0f - toNode / kLookAheadDistance);
-  const Vector3 aim = Vec3::Lerp(node, after, slide);
+  Vector3 aim = Vec3::Lerp(node, after, slide);
+  // Pressed against something on the road (a wreck, a stopped car) it aims past one side of it for a while,
+  // and past the other side the next time.
+  if (Blocked()) aim += target.right() * (dodgeSide * kDodgeOffset);
 
   float error = HeadingError(me, aim);
   // The turn rate about the car's own up: on a wall or upside down in a loop that is not the world's.
@@ -83,6 +95,10 @@ void PathAutopilot::Update() {
   const float predicted = error - yawRate * kSteerLead;
   input->Left = predicted < -steerDeadZone;
   input->Right = predicted > steerDeadZone;
+  if (backFor > 0.0f) {
+    input->Left = dodgeSide < 0.0f;
+    input->Right = dodgeSide > 0.0f;
+  }
 
   // Brake for what is coming: a sharp turn at the node within braking distance, or a target far off the nose.
   const float speedUnits = car->speed;
@@ -90,7 +106,7 @@ void PathAutopilot::Update() {
   const float turnAtNode = after != node ? TurnOnRoad(node - position, after - node, target.up()) : 0.0f;
   const float turnRate = std::max(input->TurnAngleMultiplier * 0.5f, 0.5f);
   const float cornerVelocity = turnRate * kCornerRadius * (turnAtNode > 90.0f ? 0.7f : 1.0f);
-  bool brake = std::fabs(error) > brakeAngle && speedUnits > brakeSpeed;
+  bool brake = backFor > 0.0f || (std::fabs(error) > brakeAngle && speedUnits > brakeSpeed);
   if (turnAtNode > kSharpTurn && velocity > cornerVelocity) {
     const float brakingDistance =
         (velocity * velocity - cornerVelocity * cornerVelocity) / (2.0f * kBrakeDeceleration) + kBrakeMargin;
@@ -104,6 +120,23 @@ void PathAutopilot::Update() {
   const bool straight =
       std::fabs(error) < nosStraightAngle && turnAtNode < kSharpTurn && toNode > kNosClearDistance;
   if (useNos && gaugeFull && straight && !brake && !car->isNosEnabled && car->isOnGround) input->Start_NOS();
+}
+
+bool PathAutopilot::Blocked() {
+  const float dt = Time::deltaTime();
+  const GameManager* gm = GameManager::Instance;
+  const bool racing = !gm || !gm->IsGamePlayHalted;
+  const bool pushing = racing && !input->Down && car->speed < kBlockedSpeed;
+  blockedFor = pushing ? blockedFor + dt : 0.0f;
+  if (blockedFor > kBlockedAfter && dodgeFor <= 0.0f) {
+    backFor = kBackSeconds;
+    dodgeFor = kBackSeconds + kDodgeSeconds;
+    dodgeSide = -dodgeSide;
+    blockedFor = 0.0f;
+  }
+  backFor = std::max(0.0f, backFor - dt);
+  dodgeFor = std::max(0.0f, dodgeFor - dt);
+  return dodgeFor > 0.0f;
 }
 
 // Off the ground the buttons cannot steer or slow the car, but they still hold when it lands: wheels

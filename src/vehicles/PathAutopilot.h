@@ -42,6 +42,13 @@ class PathAutopilot : public Component {
   const Transform& NextNodeOnTheWay(const Vector3& position);
   PositionManager* Positions() const;
 
+  // Counts the time spent pressed against something; true while it backs off and aims past it.
+  bool Blocked();
+
+  float blockedFor = 0.0f;
+  float backFor = 0.0f;
+  float dodgeFor = 0.0f;
+  float dodgeSide = 1.0f;
   int catchUpIndex = -1;  // the node driven for while catching up with the current one, or -1
   Vector3 lastPosition{0.0f};
   bool havePosition = false;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/physics/Physics.h"
 #include "platform/tween/TweenSystem.h"
 #include "race/Node.h"
 #include "support/CarFixture.h"
@@ -145,6 +146,25 @@ TEST_P(PathAutopilotTest, InTheAirItHoldsTheWheelStraightOffTheBrakeAndOnTheThro
   ASSERT_TRUE(lifted);
   EXPECT_GT(airborneFrames, 20);
   EXPECT_EQ(wrongFrames, 0);
+}
+
+TEST_P(PathAutopilotTest, PressedAgainstAStoppedCarItGoesRoundIt) {
+  // A wreck turns up square in front of the car on the straight after the first node.
+  bool placed = false;
+  const CourseResult run = RunCourse(GetParam(), [&](Car& car, GameManager&, int) {
+    if (placed || car.path->CurrentNodeIndex < 1) return;
+    placed = true;
+    const Transform& t = car.object->transform();
+    Vector3 ahead = t.forward();
+    ahead.y = 0.0f;
+    ahead = Vec3::Normalized(ahead);
+    GameObject* wreck = BuildBlock("Wreck", "Untagged", t.position() + ahead * 14.0f + Vector3(0, -0.3f, 0),
+                                   {4, 2, 4}, false, 0);
+    wreck->transform().SetRotation(Quat::LookRotation(ahead));
+    Physics::SyncTransforms();
+  });
+  ASSERT_TRUE(placed);
+  EXPECT_TRUE(run.reachedEnd) << "stopped at " << run.finalPosition.x << ", " << run.finalPosition.z;
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, PathAutopilotTest, ::testing::Values(ModeType::Classic, ModeType::Arcade),
