@@ -172,7 +172,10 @@ const Transform& PathAutopilot::NextNodeOnTheWay(const Vector3& position) {
     for (int i = 0; i < current; ++i) {
       if (!pm->Nodes[i]) continue;
       const float d = Vec3::Distance(position, pm->Nodes[i]->position());
-      if (d < best) best = d, nearest = i;
+      if (d < best) {
+        best = d;
+        nearest = i;
+      }
     }
     catchUpIndex = nearest;
     if (nearest >= 0 && passed(*pm->Nodes[nearest])) ++catchUpIndex;

@@ -2,7 +2,9 @@
 // Drives the player's car along the track for bots, the headless runner and --autopilot. It only presses
 // the player's buttons (Left, Right, Up, Down on PlayerInput, and the nitro), exactly as a finger on the HUD
 // would, so everything downstream of the controls is the same code a player exercises. It steers towards
-// the car's current node (its PathController), brakes into sharp turns, and fires the nitro on straights.
+// the car's current node (its PathController), brakes into sharp turns, and fires the nitro on straights;
+// in the air it holds the wheel straight on the throttle for the landing, after a respawn it follows the
+// nodes back to the current one, and pressed against something in its way it backs off and goes round.
 #include "platform/core/Component.h"
 #include "platform/core/MathUtil.h"
 
