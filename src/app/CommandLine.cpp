@@ -29,6 +29,7 @@ std::string UsageText() {
          "  --screenshot FILE.png  draw --frames frames (60 if not given) and write the last one, then exit\n"
          "  --seed N               seed of the game's random source (default 1)\n"
          "  --list-levels          print every playable MODE:LEVEL and exit\n"
+         "  --no-ads               show no ads at all (banners, interstitials, videos)\n"
          "  --verbose              echo the whole debug log to stderr\n";
 }
 
@@ -57,6 +58,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       cl.verbose = true;
     else if (a == "--list-levels")
       cl.listLevels = true;
+    else if (a == "--no-ads")
+      cl.noAds = true;
     else if (a == "--data-dir") {
       if (!value(cl.dataDir) || cl.dataDir.empty()) return {std::nullopt, "--data-dir needs a folder"};
     } else if (a == "--race") {

@@ -13,6 +13,7 @@ struct CommandLine {
   bool skipSplash = false;
   bool autopilot = false;
   bool verbose = false;
+  bool noAds = false;
   std::string dataDir;
   std::string race;        // MODE:LEVEL
   std::string screenshot;  // FILE.png

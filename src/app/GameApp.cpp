@@ -131,6 +131,7 @@ bool GameApp::Boot() {
   FontAtlas::Get();
 
   RegisterGameContent(*data);
+  SetServiceOptions({options.noAds, window == nullptr});
   RegisterGameScenes();
   if (!options.race.empty()) {
     BuildServiceObjects();  // straight into a race: the services the splash would have made

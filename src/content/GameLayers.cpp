@@ -1,6 +1,7 @@
 #include "content/GameLayers.h"
 
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 
 namespace hl::GameLayers {
 
@@ -10,6 +11,9 @@ void RegisterLayerNames() {
   LayerMask::SetLayerName(kPlayer, "Player");
   LayerMask::SetLayerName(kOpponent, "Opponent");
   LayerMask::SetLayerName(kProps, "Props");
+  LayerMask::SetLayerName(kBreakable, "Breakable");
 }
+
+void IgnoreCollisions() { Physics::IgnoreLayerCollision(kOpponent, kBreakable); }
 
 }  // namespace hl::GameLayers

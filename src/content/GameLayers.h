@@ -10,12 +10,17 @@ inline constexpr int kGround = 8;         // road surfaces, ramps, floating trac
 inline constexpr int kWall = 9;           // barriers along the road (tag "Wall")
 inline constexpr int kPlayer = 10;        // the player's car
 inline constexpr int kOpponent = 11;      // opponent cars (tag "Opponent")
-inline constexpr int kProps = 12;         // breakables, physics props, moving obstacles
+inline constexpr int kProps = 12;         // physics props, moving obstacles
+inline constexpr int kBreakable = 13;     // the pieces of breakable boards: solid to everything but opponents
 
 inline constexpr int Bit(int layer) { return 1 << layer; }
 inline constexpr int kGroundMask = Bit(kGround);
 
 // Gives the layers their names ("Ground", "Wall", ...) so that data files can refer to them.
 void RegisterLayerNames();
+// The pairs of layers that pass through each other in the current physics world. Only the player smashes a
+// board; an opponent that met it head on would stall in front of it and block the road for everyone behind,
+// so opponents drive through the pieces as if they were not there.
+void IgnoreCollisions();
 
 }  // namespace hl::GameLayers

@@ -2,8 +2,7 @@
 
 #include <functional>
 
-#include "content/LoadingScreenBuilder.h"
-#include "content/NotificationPopupBuilder.h"
+#include "content/RaceScreensBuilder.h"
 #include "content/SceneWidgets.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -27,14 +26,9 @@ using namespace widgets;
 
 namespace {
 
-// Sort orders, bottom to top: the HUD under the screens that cover it, loading over everything.
+// Sort orders, bottom to top: the HUD under the screens that cover it (RaceScreenOrder).
 constexpr int kHudOrder = 0;
 constexpr int kSkipOrder = 5;
-constexpr int kNotificationOrder = 20;
-constexpr int kCompleteOrder = 30;
-constexpr int kScoreboardOrder = 31;
-constexpr int kPauseOrder = 40;
-constexpr int kLoadingOrder = 100;
 
 const Color kPanel{0.05f, 0.07f, 0.12f, 0.65f};
 const Color kControl{1.0f, 1.0f, 1.0f, 0.35f};
@@ -46,7 +40,6 @@ const Color kGaugeDouble{1.0f, 0.55f, 0.1f, 1.0f};
 
 Transform* T(GameObject* o) { return &o->transform(); }
 Transform* T(Component* c) { return &c->transform(); }
-Canvas* canvasOf(Component* c) { return c->gameObject()->GetComponent<Canvas>(); }
 
 void BuildStandings(Transform* hud, PositionManager& standings) {
   Image* panel = MakeImage("PositionPanel", hud, {kTopLeft, {24, -24}, {230, 96}}, kPanel);
@@ -140,40 +133,13 @@ void BuildSkip(GamePlayHud& out) {
       MakeButton("SkipBtn", T(out.skipCanvas), {kBottomRight, {-36, 36}, {200, 96}}, "SKIP", kControl);
 }
 
-// A full-screen canvas, hidden until its screen opens it.
-Canvas* HiddenScreen(const std::string& name, int order) {
-  Canvas* canvas = MakeScreenCanvas(name, order);
-  canvas->SetEnabled(false);
-  return canvas;
-}
-
 void BuildScreens(GamePlayHud& out, GlobalManager& global) {
-  Canvas* complete = HiddenScreen("CompleteUI", kCompleteOrder);
-  MakeImage("Backdrop", T(complete), {kCenter, {0, 0}, {1280, 720}}, {0, 0, 0, 0.7f});
-  MakeText("Title", T(complete), {kTop, {0, -60}, {800, 90}}, "LEVEL COMPLETE", 64, TextAnchor::MiddleCenter);
-  out.complete = complete->gameObject()->AddComponent<CompleteUI>();
-  Canvas* stats = MakeScreenCanvas("Complete_Stats_Panel", kCompleteOrder + 1, T(complete));
-  stats->SetEnabled(false);
-  MakeImage("Backdrop", T(stats), {kCenter, {0, 0}, {700, 420}}, kPanel);
-  MakeText("Title", T(stats), {kTop, {0, -170}, {600, 60}}, "RACE STATS", 44, TextAnchor::MiddleCenter);
-  out.complete->Complete_Stats_Panel = stats;
-
-  Canvas* scoreboard = HiddenScreen("Scoreboard_Campaign", kScoreboardOrder);
-  MakeImage("Backdrop", T(scoreboard), {kCenter, {0, 0}, {900, 560}}, kPanel);
-  out.scoreboard = scoreboard->gameObject()->AddComponent<Scoreboard_Campaign>();
-
-  Canvas* pause = HiddenScreen("PauseUI", kPauseOrder);
-  MakeImage("Backdrop", T(pause), {kCenter, {0, 0}, {1280, 720}}, {0, 0, 0, 0.6f});
-  MakeText("Title", T(pause), {kTop, {0, -80}, {600, 90}}, "PAUSED", 64, TextAnchor::MiddleCenter);
-  out.pause = pause->gameObject()->AddComponent<PauseUI>();
-
-  out.notification = BuildNotificationPopup();
-  canvasOf(out.notification)->sortingOrder = kNotificationOrder;
-
-  // Shown from the first frame: the scene starts behind it and the race controller lifts it.
-  out.loading = BuildLoadingScreen(&global);
-  out.loading->canvas->sortingOrder = kLoadingOrder;
-  out.loading->canvas->SetEnabled(true);
+  RaceScreens screens = BuildRaceScreens(global);
+  out.complete = screens.complete;
+  out.pause = screens.pause;
+  out.scoreboard = screens.scoreboard;
+  out.notification = screens.notification;
+  out.loading = screens.loading;
 }
 
 // Held controls: pressed while any finger is on them.
@@ -209,7 +175,8 @@ GamePlayHud BuildGamePlayHud(PositionManager& standings, GlobalManager& global) 
 
 void WireHud(const GamePlayHud& hud, GameManager& gm) {
   hud.gameplay->GM = &gm;
-  hud.complete->GM = &gm;
+  WireRaceScreens({hud.complete, hud.pause, hud.scoreboard, hud.notification, hud.loading}, gm,
+                  hud.gameplay->PauseBtn);
   Ref<GameManager> ref(&gm);
   Hold(hud.left, ref, &GameManager::ToggleLeft);
   Hold(hud.right, ref, &GameManager::ToggleRight);

@@ -96,7 +96,12 @@ const RaceReport* RaceRunResult() {
   return nullptr;
 }
 
-bool RaceRunFinished() { return RaceRunResult() != nullptr; }
+// A race that ended is done once its result screen has paid; one left through a screen mid-race is done at
+// once.
+bool RaceRunFinished() {
+  const RaceReport* result = RaceRunResult();
+  return result && (result->outcome == RaceOutcome::Unfinished || result->rewards.credited);
+}
 
 Json RaceReportJson(const RaceReport& report, const ModeCatalog& modes) {
   Json race = ToJson(report);

@@ -36,15 +36,16 @@ bool ParseRaceChoice(const ModeCatalog& modes, const std::string& text, RaceChoi
 // registered (RegisterGameContent). False with `error` and nothing changed on a bad choice.
 bool StartRaceRun(GameData& data, const std::string& text, bool autopilot, std::string& error);
 
-// True once the race started by StartRaceRun has ended (won or lost, or left through a screen) and its
-// result has been recorded.
+// True once the race started by StartRaceRun has ended and its result screen has credited the rewards, or
+// it was left through a screen before it ended.
 bool RaceRunFinished();
 // The recorded result, or null while the race runs.
 const RaceReport* RaceRunResult();
 
 // {"race": {"mode", "level", "won", "outcome", "place", "cars", "time", "frames", "stats": {...},
-// "mission": {"type", "target", "current", "complete"}}, "modes": {name: progress, ...}}. "race" is null
-// while no race has ended.
+// "mission": {"type", "target", "current", "complete"}, "rewards": {"rows": [{"label", "amount", "silver",
+// "gold"}, ...], "stars", "silver", "gold", "doubled"}}, "modes": {name: progress, ...}}. "race" is null
+// while no race has ended; "rewards" is null until the result screen has paid.
 Json RaceRunReportJson(const GameData& data);
 Json RaceReportJson(const RaceReport& report, const ModeCatalog& modes);
 

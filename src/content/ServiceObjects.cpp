@@ -1,17 +1,36 @@
 #include "content/ServiceObjects.h"
 
+#include "content/AdOverlayBuilder.h"
 #include "content/GameData.h"
 #include "content/audio/GameAudio.h"
 #include "platform/core/GameObject.h"
+#include "platform/sdk/AdsSettings.h"
+#include "services/AdsManager.h"
 #include "services/AnalyicsManager.h"
 
 namespace hl {
+
+namespace {
+ServiceOptions& Options() {
+  static ServiceOptions options;
+  return options;
+}
+}  // namespace
+
+void SetServiceOptions(const ServiceOptions& options) { Options() = options; }
 
 GameObject* BuildServiceObjects() {
   GameObject* analytics = GameObject::Create("AnalyicsManager");
   analytics->AddComponent<AnalyicsManager>();
   GameData* data = GameData::Current();
-  BuildGlobalAudioManager(data ? &data->globalManager : nullptr);
+  GlobalManager* global = data ? &data->globalManager : nullptr;
+  BuildGlobalAudioManager(global);
+  if (!AdsManager::Instance) {
+    AdsBuildOptions ads;
+    ads.noAds = Options().noAds;
+    ads.closeAdsBySelf = Options().headless;
+    BuildAdsManager(AdsSettings::LoadFromData(), global, ads);
+  }
   return analytics;
 }
 

@@ -80,11 +80,23 @@ std::shared_ptr<Texture> ReadTexture(const DataReader& r, const char* key, const
   return texture;
 }
 
+// Checked here so that a misspelt or mistyped setting is refused with the catalogue, not when a race spawns
+// the car; the opponent's builder applies the object as it stands.
+Json ReadOpponentSettings(const DataReader& car) {
+  const Json& json = car.Member("opponent");
+  if (!json.is_object()) car.Reject("opponent", "should be an object of opponent settings");
+  DataReader r(json, car.Where("opponent"));
+  r.OnlyKnown({"_CanSlowCar", "Health"});
+  if (r.Has("_CanSlowCar")) r.Bool("_CanSlowCar");
+  if (r.Has("Health")) r.Float("Health", 1.0f, 100.0f);
+  return json;
+}
+
 CarModelEntry ReadCar(const Json& json, std::size_t index, const std::vector<Categories>& shared,
                       const InventoryQV& inventory, const TextureLookup& textures) {
   DataReader r(json, "cars[" + std::to_string(index) + "]");
   r.OnlyKnown({"car_Name", "GoldPrice", "SilverPrice", "JsonName", "carClass", "DefaultTexture",
-               "DefaulColor", "_cardata", "Speed", "Acceleration", "Handling", "tuning", "body"});
+               "DefaulColor", "_cardata", "Speed", "Acceleration", "Handling", "tuning", "body", "opponent"});
   CarModelEntry entry;
   entry.car = std::make_unique<Cars>();
   Cars& car = *entry.car;
@@ -104,6 +116,7 @@ CarModelEntry ReadCar(const Json& json, std::size_t index, const std::vector<Cat
   car.Handling = r.Int("Handling", 0, kMaxStat);
   entry.tuning = ReadCarTuning(r);
   entry.body = ReadCarBody(r);
+  if (r.Has("opponent")) entry.opponent = ReadOpponentSettings(r);
   entry.model.key = "car/" + std::to_string(index);
   return entry;
 }

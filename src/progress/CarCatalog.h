@@ -11,6 +11,7 @@
 
 #include "platform/assets/AssetReference.h"
 #include "platform/render/Texture.h"
+#include "platform/storage/Json.h"
 #include "progress/CarBodyShape.h"
 #include "progress/CarTuning.h"
 #include "progress/Cars.h"
@@ -26,6 +27,9 @@ struct CarModelEntry {
   AssetReference model;  // "car/<index>"
   CarTuning tuning;
   CarBodyShape body;
+  // The car's own settings when an opponent drives it ("opponent" in cars.json: the opponent controller's
+  // fields, such as _CanSlowCar); applied over the standard opponent tuning. Empty when the car has none.
+  Json opponent = Json::object();
 };
 
 class CarCatalog {

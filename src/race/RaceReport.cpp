@@ -21,6 +21,26 @@ const char* NameOf(RaceOutcome outcome) {
   return "unfinished";
 }
 
+Json ToJson(const RaceRewardsReport& rewards) {
+  if (!rewards.credited) return Json();
+  Json rows = Json::array();
+  for (const RewardReportRow& row : rewards.rows) {
+    Json line = Json::object();
+    line["label"] = row.label;
+    line["amount"] = row.amount;
+    line["silver"] = row.silver;
+    line["gold"] = row.gold;
+    rows.push_back(std::move(line));
+  }
+  Json out = Json::object();
+  out["rows"] = std::move(rows);
+  out["stars"] = rewards.stars;
+  out["silver"] = rewards.silver;
+  out["gold"] = rewards.gold;
+  out["doubled"] = rewards.doubled;
+  return out;
+}
+
 Json ToJson(const RaceReport& report) {
   Json stats = Json::object();
   stats["airTime"] = report.totalAirTime;
@@ -45,11 +65,23 @@ Json ToJson(const RaceReport& report) {
   race["frames"] = report.frames;
   race["stats"] = std::move(stats);
   race["mission"] = std::move(mission);
+  race["rewards"] = ToJson(report.rewards);
   return race;
 }
 
 void RaceReportLog::Record(const RaceReport& report) { Log().push_back(report); }
 const std::vector<RaceReport>& RaceReportLog::All() { return Log(); }
 void RaceReportLog::Clear() { Log().clear(); }
+
+bool RaceReportLog::RecordRewards(const std::string& mode, int level, const RaceRewardsReport& rewards) {
+  std::vector<RaceReport>& races = Log();
+  for (auto it = races.rbegin(); it != races.rend(); ++it) {
+    if (it->mode == mode && it->level == level) {
+      it->rewards = rewards;
+      return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace hl

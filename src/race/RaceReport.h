@@ -12,6 +12,25 @@ namespace hl {
 
 enum class RaceOutcome { Unfinished = 0, Won = 1, Lost = 2 };
 
+// One line of the result screen's reward table as the player saw it.
+struct RewardReportRow {
+  std::string label;
+  std::string amount;
+  int silver = 0;
+  int gold = 0;
+};
+
+// What the result screen credited to the profile for this race, the doubled part included once a rewarded
+// video has paid it.
+struct RaceRewardsReport {
+  bool credited = false;  // the result screen has opened and paid
+  std::vector<RewardReportRow> rows;
+  int stars = 0;
+  int silver = 0;
+  int gold = 0;
+  bool doubled = false;
+};
+
 struct RaceReport {
   std::string mode;  // the mode's name, "Arcade", "Classic", ...
   int level = 0;     // 1-based
@@ -30,13 +49,16 @@ struct RaceReport {
   float secondaryMissionCurrent = 0.0f;
   bool secondaryMissionComplete = false;
   long long frames = 0;  // frames from the scene's start to the end of the race
+  RaceRewardsReport rewards;
 };
 
 // "won", "lost", "unfinished".
 const char* NameOf(RaceOutcome outcome);
 // The report's "race" object: "mode", "level", "outcome", "won", "place", "cars", "time", "clock", "frames",
 // "stats" {"airTime", "drift", "stunts", "nitroCollected", "checkPoints"} and
-// "mission" {"type", "target", "current", "complete"}.
+// "mission" {"type", "target", "current", "complete"} and "rewards" {"rows": [{"label", "amount", "silver",
+// "gold"}], "stars", "silver", "gold", "doubled"} (null until the result screen has paid).
+Json ToJson(const RaceRewardsReport& rewards);
 Json ToJson(const RaceReport& report);
 
 // The races of this run, in the order they ended. Lives for the whole run, like the data assets.
@@ -44,6 +66,9 @@ class RaceReportLog {
  public:
   static void Record(const RaceReport& report);
   static const std::vector<RaceReport>& All();
+  // The result screen pays after the race has been recorded: its rewards join the latest record of that
+  // mode and level. False when there is none (a result screen opened without a race that ended).
+  static bool RecordRewards(const std::string& mode, int level, const RaceRewardsReport& rewards);
   static void Clear();
 };
 

@@ -1,11 +1,83 @@
 #pragma once
-// The pause screen: it freezes the game, raises GameManager::onDidPause, and offers resume, restart, the
-// menu and the sound, music and quality switches. The race holds it only as a reference; the class itself
-// joins with the race-screens work.
+// The pause screen. It stops the race (time scale 0, GameManager::onDidPause(true)), offers resume, restart,
+// the menu and the sound, music and quality switches, and pauses the race by itself when the window loses
+// focus mid-race. While it is open it keeps the game frozen even if something else (an ad's overlay
+// letting go) sets the time scale meanwhile; resuming hands back the time scale that the pause held
+// off, so a race paused at full speed goes on at full speed and a game that an overlay or a tutorial had
+// frozen stays frozen for them to release.
+#include <vector>
+
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 
 namespace hl {
 
-class PauseUI : public Component {};
+class Animator;
+class Button;
+class Canvas;
+class GameManager;
+class GameObject;
+class ScreenAds;
+class Transform;
+
+class PauseUI : public Component {
+ public:
+  static const int InAnim;   // "PauseIn"
+  static const int OutAnim;  // "PauseOut"
+  static constexpr const char* kInClip = "PauseIn";
+  static constexpr const char* kOutClip = "PauseOut";
+  using OnAnimationComplete_Quit = Event<>;
+
+  Canvas* canvas = nullptr;
+  GameObject* Panel = nullptr;
+  Animator* _animation = nullptr;  // plays in real time: the game is frozen behind it
+  bool IsOptionMade = false;
+  OnAnimationComplete_Quit onAnimationComplete;
+
+  GameManager* GM = nullptr;  // GameManager::Instance when not set
+  ScreenAds* Ads = nullptr;   // the advertising facade when not set
+  Button* SoundOn = nullptr;
+  Button* SoundOff = nullptr;
+  Button* MusicOn = nullptr;
+  Button* MusicOff = nullptr;
+  std::vector<Button*> qualityBtns;  // indexed by QualitySetting
+  Transform* TickImg = nullptr;      // marks the chosen quality
+
+  void PauseGame();
+  void ResumeGame();
+  void MainMenu();
+  void Restart();
+  void ToggleSound(bool flag);
+  void ToggleMusic(bool flag);
+  void SetGraphicsQuality(int index);
+  // Closes the screen through "PauseOut"; the race resumes when the clip ends.
+  void No_Quit();
+  void Initialize();
+  void DeInitialize();
+
+  bool IsPaused() const { return paused; }
+  // The time scale the race gets back on resume.
+  float ResumeTimeScale() const { return resumeScale; }
+
+  void Update() override;
+  void LateUpdate() override;
+  void OnApplicationFocus(bool hasFocus) override;
+
+ private:
+  GameManager* Manager() const;
+  ScreenAds& ads() const;
+  std::string LevelText() const;
+  void LogEvent(const std::string& name) const;
+  void SetUpSettings();
+  void Freeze();
+  void HoldFrozen();
+  void ReleaseBrake();
+  void ShowHud(bool visible);
+  void SaveProfile();
+
+  bool paused = false;
+  bool leaving = false;
+  float resumeScale = 1.0f;
+};
 
 }  // namespace hl

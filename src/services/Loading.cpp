@@ -14,11 +14,8 @@
 #include "platform/ui/Text.h"
 #include "progress/GlobalManager.h"
 #include "progress/Mode_SO.h"
+#include "services/AdsManager.h"
 #include "services/GlobalAudioManager.h"
-
-// The banner calls of this screen (hide all banners when it shows, the small banner once it has closed)
-// belong to the advertising facade, which does not offer banners yet (AdsManager has only the
-// interstitial); those steps are left out until it does.
 
 namespace hl {
 
@@ -75,6 +72,7 @@ void Loading::CloseLoading() {
     if (canvas) canvas->SetEnabled(false);
   }
   if (_animation) onAnimationComplete.Remove(this, &Loading::CloseLoading);
+  if (AdsManager::Instance) AdsManager::Instance->ShowBanner(BannerType::SmallBannerType);
 }
 
 void Loading::DeInitialize() {
@@ -92,6 +90,7 @@ void Loading::Show() {
   if (canvas) canvas->SetEnabled(true);
   isClosing = false;
   SetBlocksTouches(true);
+  if (AdsManager::Instance) AdsManager::Instance->HideBanners();
   ShowTip();
   SetVersionText();
 }

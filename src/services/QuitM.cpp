@@ -4,11 +4,10 @@
 #include "platform/ui/AnimationClip.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
+#include "services/AdsManager.h"
 #include "services/GlobalAudioManager.h"
 
-// The large banner shown with the dialog, the small one shown when it closes and the "DirectQuit" log
-// belong to the advertising facade, which does not offer them yet (AdsManager has only the interstitial);
-// those steps are left out until it does.
+// Quitting logs "DirectQuit" through the advertising facade's own quit handling.
 
 namespace hl {
 
@@ -23,6 +22,7 @@ void QuitM::Initialize() {
     _animation->Play(InAnim);
     if (GlobalAudioManager::Instance) GlobalAudioManager::Instance->PlaySound_PanelIn();
   }
+  if (AdsManager::Instance) AdsManager::Instance->ShowBanner(BannerType::LargeBannerType);
 }
 
 void QuitM::Yes_Quit() { Application::Quit(); }
@@ -39,6 +39,7 @@ void QuitM::No_Quit() {
     if (canvas) canvas->SetEnabled(false);
   }
   if (_animation) onAnimationComplete.Remove(this, &QuitM::No_Quit);
+  if (AdsManager::Instance) AdsManager::Instance->ShowBanner(BannerType::SmallBannerType);
   if (OpenHome) OpenHome();
 }
 

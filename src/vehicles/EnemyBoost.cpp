@@ -11,8 +11,13 @@ namespace hl {
 
 namespace {
 constexpr float kBoostThrust = 100.0f;
-constexpr float kPlayerThrustAfterBoost = 10.0f;
 constexpr float kPlayerBoostSeconds = 2.0f;
+
+// The thrust the player's car has without the boost: its own, plus whatever nitro is burning. A fixed value
+// here would leave a car tuned stronger than it crippled for the rest of the race.
+float OwnThrust(const CarController_QV& car) {
+  return car.realAcceleration + car.PlusAcclerationOnNos * static_cast<float>(car.NosMultiply);
+}
 
 GameObject* ParentObject(Collider& other) {
   Transform* parent = other.transform().parent();
@@ -41,7 +46,7 @@ Routine EnemyBoost::EndPlayerBoost() {
   co_await Wait(kPlayerBoostSeconds);
   if (PlayerCar)
     if (CarController_QV* player = PlayerCar->GetComponent<CarController_QV>())
-      player->driveForce = kPlayerThrustAfterBoost;
+      player->driveForce = OwnThrust(*player);
   if (CamTransform) CamTransform->BackCamera_Relesed();
 }
 

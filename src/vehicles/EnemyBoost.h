@@ -1,6 +1,6 @@
 #pragma once
 // A boost zone on the track. Opponents that drive through keep a huge thrust for the rest of the race; the
-// player's car gets it for two seconds, after which its thrust drops and the camera is given back.
+// player's car gets it for two seconds, after which it has its own thrust again and the camera is given back.
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 

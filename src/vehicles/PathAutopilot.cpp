@@ -21,27 +21,29 @@ constexpr float kSteerLead = 0.25f;
 // early instead of overshooting the node and coming back.
 constexpr float kLookAheadDistance = 25.0f;
 constexpr float kLookAheadShare = 0.4f;
-// Corners: the car turns at roughly Turn / 2 rad/s; a turn of the path sharper than kSharpTurn degrees is
-// taken at the speed that turns it within kCornerRadius metres, and braking starts kBrakeMargin metres
+// Corners: the car turns at roughly Turn / 2 rad/s. A turn of the path sharper than kSharpTurn degrees is
+// spread over the leg that follows it, so the bend's radius is about that leg's length over the angle; the
+// car takes it at kCornerMargin of the speed that turns at full lock on that radius, and never tighter than
+// kTightestRadius (a hairpin whose next node sits just past the corner). Braking starts kBrakeMargin metres
 // before the braking distance at kBrakeDeceleration m/s^2.
 constexpr float kSharpTurn = 35.0f;
-constexpr float kCornerRadius = 22.0f;
+constexpr float kCornerMargin = 0.7f;
+constexpr float kTightestRadius = 15.0f;
 constexpr float kBrakeDeceleration = 25.0f;
 constexpr float kBrakeMargin = 8.0f;
-// The nitro is only lit with this much clear road to the next node.
+// The nitro is lit with this much clear road ahead (to the node, and on through it when the turn there is
+// gentle) and at least this much in the gauge: a part-filled gauge still buys a few metres on a straight.
 constexpr float kNosClearDistance = 60.0f;
+constexpr float kNosMinimumGauge = 0.25f;
+// Slower than this (speed units) for kStuckSeconds of racing counts as stuck; it then holds the brake, which
+// reverses the car once it stands, for kBackOutSeconds.
+constexpr float kStuckSpeed = 5.0f;
+constexpr float kStuckSeconds = 1.5f;
+constexpr float kBackOutSeconds = 2.0f;
 // Farther than a car moves in one frame: the car was put back.
 constexpr float kRespawnJump = 15.0f;
 // A node behind the car and closer than this has been driven past.
 constexpr float kCatchUpPassDistance = 25.0f;
-// Held below this speed (units) on the throttle for kBlockedAfter seconds, the car is blocked; it then
-// backs off for kBackSeconds with the wheel turned to one side and aims kDodgeOffset metres to that side of
-// its node for kDodgeSeconds more.
-constexpr float kBlockedSpeed = 3.0f;
-constexpr float kBlockedAfter = 0.5f;
-constexpr float kBackSeconds = 0.7f;
-constexpr float kDodgeOffset = 6.0f;
-constexpr float kDodgeSeconds = 1.5f;
 
 float HeadingError(const Transform& car, const Vector3& target) {
   const Vector3 local = car.InverseTransformPoint(target);
@@ -83,10 +85,7 @@ void PathAutopilot::Update() {
   // Aim: the node, sliding towards the one after it on the way in.
   float slide = 0.0f;
   if (after != node) slide = kLookAheadShare * Mathf::Clamp01(1.0f - toNode / kLookAheadDistance);
-  Vector3 aim = Vec3::Lerp(node, after, slide);
-  // Pressed against something on the road (a wreck, a stopped car) it aims past one side of it for a while,
-  // and past the other side the next time.
-  if (Blocked()) aim += target.right() * (dodgeSide * kDodgeOffset);
+  const Vector3 aim = Vec3::Lerp(node, after, slide);
 
   float error = HeadingError(me, aim);
   // The turn rate about the car's own up: on a wall or upside down in a loop that is not the world's.
@@ -95,18 +94,18 @@ void PathAutopilot::Update() {
   const float predicted = error - yawRate * kSteerLead;
   input->Left = predicted < -steerDeadZone;
   input->Right = predicted > steerDeadZone;
-  if (backFor > 0.0f) {
-    input->Left = dodgeSide < 0.0f;
-    input->Right = dodgeSide > 0.0f;
-  }
+
+  if (BackingOut()) return;
 
   // Brake for what is coming: a sharp turn at the node within braking distance, or a target far off the nose.
   const float speedUnits = car->speed;
   const float velocity = speedUnits * 0.5f;
   const float turnAtNode = after != node ? TurnOnRoad(node - position, after - node, target.up()) : 0.0f;
   const float turnRate = std::max(input->TurnAngleMultiplier * 0.5f, 0.5f);
-  const float cornerVelocity = turnRate * kCornerRadius * (turnAtNode > 90.0f ? 0.7f : 1.0f);
-  bool brake = backFor > 0.0f || (std::fabs(error) > brakeAngle && speedUnits > brakeSpeed);
+  const float leg = Vec3::Distance(node, after);
+  const float radius = std::max(leg / std::max(turnAtNode * Mathf::Deg2Rad, 1e-3f), kTightestRadius);
+  const float cornerVelocity = turnRate * radius * kCornerMargin;
+  bool brake = std::fabs(error) > brakeAngle && speedUnits > brakeSpeed;
   if (turnAtNode > kSharpTurn && velocity > cornerVelocity) {
     const float brakingDistance =
         (velocity * velocity - cornerVelocity * cornerVelocity) / (2.0f * kBrakeDeceleration) + kBrakeMargin;
@@ -116,27 +115,28 @@ void PathAutopilot::Update() {
   if (input->_controllerType == ControllerType::Manual) input->ToogleUp(!brake);
 
   GameManager* gm = GameManager::Instance;
-  const bool gaugeFull = gm && gm->Nitrous >= 1.0f;
+  const bool gaugeReady = gm && gm->Nitrous >= kNosMinimumGauge;
+  const float clearRoad = toNode + (turnAtNode < kSharpTurn ? leg : 0.0f);
   const bool straight =
-      std::fabs(error) < nosStraightAngle && turnAtNode < kSharpTurn && toNode > kNosClearDistance;
-  if (useNos && gaugeFull && straight && !brake && !car->isNosEnabled && car->isOnGround) input->Start_NOS();
+      std::fabs(error) < nosStraightAngle && turnAtNode < kSharpTurn && clearRoad > kNosClearDistance;
+  if (useNos && gaugeReady && straight && !brake && !car->isNosEnabled && car->isOnGround) input->Start_NOS();
 }
 
-bool PathAutopilot::Blocked() {
-  const float dt = Time::deltaTime();
+bool PathAutopilot::BackingOut() {
   const GameManager* gm = GameManager::Instance;
-  const bool racing = !gm || !gm->IsGamePlayHalted;
-  const bool pushing = racing && !input->Down && car->speed < kBlockedSpeed;
-  blockedFor = pushing ? blockedFor + dt : 0.0f;
-  if (blockedFor > kBlockedAfter && dodgeFor <= 0.0f) {
-    backFor = kBackSeconds;
-    dodgeFor = kBackSeconds + kDodgeSeconds;
-    dodgeSide = -dodgeSide;
-    blockedFor = 0.0f;
+  const bool racing = gm && !gm->IsGamePlayHalted;
+  const float dt = Time::deltaTime();
+  if (reverseTime > 0.0f) {
+    reverseTime -= dt;
+    if (!input->Down) input->StartBrake(true);
+    if (input->_controllerType == ControllerType::Manual) input->ToogleUp(false);
+    return true;
   }
-  backFor = std::max(0.0f, backFor - dt);
-  dodgeFor = std::max(0.0f, dodgeFor - dt);
-  return dodgeFor > 0.0f;
+  stuckTime = racing && car->speed < kStuckSpeed ? stuckTime + dt : 0.0f;
+  if (stuckTime < kStuckSeconds) return false;
+  stuckTime = 0.0f;
+  reverseTime = kBackOutSeconds;
+  return BackingOut();
 }
 
 // Off the ground the buttons cannot steer or slow the car, but they still hold when it lands: wheels

@@ -2,9 +2,9 @@
 // Drives the player's car along the track for bots, the headless runner and --autopilot. It only presses
 // the player's buttons (Left, Right, Up, Down on PlayerInput, and the nitro), exactly as a finger on the HUD
 // would, so everything downstream of the controls is the same code a player exercises. It steers towards
-// the car's current node (its PathController), brakes into sharp turns, and fires the nitro on straights;
-// in the air it holds the wheel straight on the throttle for the landing, after a respawn it follows the
-// nodes back to the current one, and pressed against something in its way it backs off and goes round.
+// the car's current node (its PathController), brakes into sharp turns, fires the nitro on straights, and
+// backs out when it is stuck; in the air it holds the wheel straight on the throttle for the landing, and
+// after a respawn it follows the nodes back to the current one.
 #include "platform/core/Component.h"
 #include "platform/core/MathUtil.h"
 
@@ -36,21 +36,19 @@ class PathAutopilot : public Component {
   void Update() override;
 
  private:
-  // In the air: nothing the buttons do reaches the road, so they are set for the landing.
-  void FlyStraight();
   // The node after `target`, or `current` (its position) when there is none.
   Vector3 NodeAfter(const Transform& target, const Vector3& current) const;
   // The node to drive for: the car's current node, or after a respawn the nodes leading back to it.
   const Transform& NextNodeOnTheWay(const Vector3& position);
   PositionManager* Positions() const;
+  // In the air: nothing the buttons do reaches the road, so they are set for the landing.
+  void FlyStraight();
+  // True while it backs the car out of a spot where full throttle makes no headway (pinned against a wall
+  // or by an opponent that keeps pushing), as a driver would.
+  bool BackingOut();
 
-  // Counts the time spent pressed against something; true while it backs off and aims past it.
-  bool Blocked();
-
-  float blockedFor = 0.0f;
-  float backFor = 0.0f;
-  float dodgeFor = 0.0f;
-  float dodgeSide = 1.0f;
+  float stuckTime = 0.0f;
+  float reverseTime = 0.0f;
   int catchUpIndex = -1;  // the node driven for while catching up with the current one, or -1
   Vector3 lastPosition{0.0f};
   bool havePosition = false;

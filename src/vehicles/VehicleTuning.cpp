@@ -38,6 +38,12 @@ class TuningReader {
           key, "is " + std::to_string(d) + ", outside " + std::to_string(min) + ".." + std::to_string(max));
     out = static_cast<float>(d);
   }
+  void Flag(const char* key, bool& out) {
+    const Json* v = Find(key);
+    if (!v) return;
+    if (!v->is_boolean()) return Refuse(key, "should be true or false, not " + JsonTypeName(*v));
+    out = v->get<bool>();
+  }
   void Integer(const char* key, int& out, int min, int max) {
     const Json* v = Find(key);
     if (!v) return;
@@ -211,6 +217,7 @@ bool ApplyOpponentTuning(const Json& tuning, EnemyController& car, std::string_v
   ReadHover(r, car.hoverForce, car.hoverHeight, car.maxGroundDist, car.hoverGravity, car.fallGravity,
             car.whatIsGround, car.hoverPID);
   r.Number("Health", car.Health, 0.0f);
+  r.Flag("_CanSlowCar", car._CanSlowCar);
   return r.ok();
 }
 
@@ -251,12 +258,15 @@ const Json& StandardCarTuning() {
 }
 
 // Opponents take their thrust from the player's (+20, or +5..9 in the slow band) but their drag from their
-// own values: 40 / 100 balances the fast band near speed 125 and the slow band below the player's top speed,
-// so a clean player with the nitro can beat the one and has to race the other. A yaw drag of 1 turns the
-// pilot's steering into a yaw rate of one radian a second per unit.
+// own values: 44 / 100 balances the fast band about a tenth above the player's top speed (114 against the
+// standard car's 100) and the slow band a tenth or two below it, so a clean player with the nitro can beat
+// the one and has to race the other. Opponents never avoid each other: a fast one caught behind a slow one
+// pushes it, and the pair runs at their summed thrust over their summed drag, which this keeps below the
+// player's top speed. A yaw drag of 1 turns the pilot's steering into a yaw rate of one radian a second
+// per unit.
 const Json& StandardOpponentTuning() {
   static const Json tuning = {
-      {"driveForce", 40},   {"MaximumSpeed", 100}, {"XDriveForceOnNormal", 17},  {"AngularVelocityDrag", 1},
+      {"driveForce", 44},   {"MaximumSpeed", 100}, {"XDriveForceOnNormal", 17},  {"AngularVelocityDrag", 1},
       {"MinDrift", 1},      {"MaxYawOnDrive", 20}, {"MaxWheelRotation", 30},     {"hoverForce", 300},
       {"hoverHeight", 1.5}, {"maxGroundDist", 5},  {"whatIsGround", {"Ground"}}, {"hoverGravity", 20},
       {"fallGravity", 80},  {"Health", 3},

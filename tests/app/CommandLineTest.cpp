@@ -6,7 +6,7 @@ namespace hl {
 
 TEST(CommandLine, ReadsEveryOption) {
   auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--frames", "12", "--report", "r.json",
-                             "--race", "Arcade:2", "--autopilot", "--seed", "7", "--skip-splash"});
+                             "--race", "Arcade:2", "--autopilot", "--seed", "7", "--skip-splash", "--no-ads"});
   ASSERT_TRUE(r.options);
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(r.options->dataDir, "/tmp/x");
@@ -16,6 +16,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(r.options->autopilot);
   EXPECT_EQ(r.options->seed, 7u);
   EXPECT_TRUE(r.options->skipSplash);
+  EXPECT_TRUE(r.options->noAds);
+  EXPECT_FALSE(ParseCommandLine({}).options->noAds) << "ads are on unless the player says otherwise";
 }
 
 TEST(CommandLine, RejectsBadOptionsWithAReason) {

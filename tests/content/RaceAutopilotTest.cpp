@@ -72,7 +72,7 @@ RaceTrace DriveFor(const std::string& race, unsigned long long seed, long long f
 TEST(RaceDeterminism, SameSeedSameRaceTwice) {
   // Far enough into the race for the opponents, the nitro and the standings to have done their work.
   const long long frames = 60 * 40;
-  for (const char* race : {"Arcade:1", "Classic:1", "MegaRamp:1", "ImpossibleTracks:2"}) {
+  for (const char* race : {"Arcade:1", "Arcade:6", "Classic:1", "MegaRamp:1", "ImpossibleTracks:2"}) {
     RaceTrace first = DriveFor(race, 7, frames);
     RaceTrace second = DriveFor(race, 7, frames);
     EXPECT_NE(first.pose, 0u) << race << ": the car was never built";
@@ -121,8 +121,6 @@ std::vector<std::string> AuthoredLevels() {
 const std::map<std::string, std::string>& KnownUnfinished() {
   static const std::map<std::string, std::string> levels = [] {
     std::map<std::string, std::string> m;
-    for (const char* level : {"Arcade:4", "Arcade:6"})
-      m[level] = "the opponents outrun the autopilot: it is eliminated as the last car";
     return m;
   }();
   return levels;
@@ -165,6 +163,40 @@ TEST_P(AutopilotFinishes, TheReportSaysTheRaceWasWon) {
   EXPECT_GE(result["place"].get<int>(), 1) << race;
   EXPECT_LE(result["place"].get<int>(), std::min(3, result["cars"].get<int>())) << race;
   EXPECT_GT(result["time"].get<float>(), 0.0f) << race;
+}
+
+// The races against opponents stay races: the same autopilot in a car held to a share of its top speed (a
+// driver who never quite floors it) loses them. The opponents' pace is fixed against the car as it starts,
+// so the handicap comes in only once the race runs.
+TEST(RaceAgainstOpponents, ADriverWellOffThePaceLoses) {
+  struct Case {
+    const char* race;
+    float topSpeedShare;
+  };
+  // Shares that lose with every seed tried, not just this one: the first race, a podium finish against
+  // three, forgives the most.
+  const Case cases[] = {{"Arcade:1", 0.55f}, {"Arcade:4", 0.8f}, {"Arcade:5", 0.65f}, {"Arcade:6", 0.65f}};
+  for (const Case& c : cases) {
+    RaceSceneHarness game(1);
+    ASSERT_TRUE(game.Start(c.race, true));
+    bool handicapped = false;
+    const bool ended = game.RunUntil(
+        [&] {
+          GameManager* gm = GameManager::Instance;
+          CarController_QV* car = gm ? gm->PlayerCar.Get() : nullptr;
+          if (!handicapped && car && !gm->IsGamePlayHalted) {
+            car->MaximumSpeed *= c.topSpeedShare;
+            car->realMaxSpeed = car->MaximumSpeed;
+            handicapped = true;
+          }
+          return RaceRunFinished();
+        },
+        kRaceFrameCap);
+    ASSERT_TRUE(ended) << c.race;
+    EXPECT_TRUE(handicapped) << c.race;
+    const Json result = RaceRunReportJson(*game.data)["race"];
+    EXPECT_EQ(result["won"], false) << c.race << ": " << JsonToText(result, JsonStyle::Compact);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, AutopilotFinishes, ::testing::ValuesIn(AuthoredLevels()),

@@ -115,6 +115,21 @@ TEST_F(RaceRunTest, FinishedOnlyOnceThisRaceIsRecorded) {
   mine.checkPointsAchieved = 0;
   mine.secondaryMissionCurrent = 7.0f;
   RaceReportLog::Record(mine);
+  // The race has ended, but the run goes on to the result screen.
+  EXPECT_FALSE(RaceRunFinished());
+  EXPECT_TRUE(RaceRunReportJson(data)["race"]["rewards"].is_null());
+  RaceRewardsReport paid;
+  paid.credited = true;
+  paid.rows = {{"LVL.REWARD", "--", 200, 1},
+               {"No. of Stunts", "2", 50, 0},
+               {"Air Time", "3s", 30, 0},
+               {"Stars Reward", "2", 100, 2}};
+  paid.stars = 2;
+  paid.silver = 380;
+  paid.gold = 3;
+  EXPECT_FALSE(RaceReportLog::RecordRewards("Arcade", 3, paid));  // no such race: nothing changes
+  EXPECT_FALSE(RaceRunFinished());
+  ASSERT_TRUE(RaceReportLog::RecordRewards("Arcade", 2, paid));
   ASSERT_TRUE(RaceRunFinished());
 
   Json report = RaceRunReportJson(data);
@@ -135,6 +150,16 @@ TEST_F(RaceRunTest, FinishedOnlyOnceThisRaceIsRecorded) {
   EXPECT_FLOAT_EQ(race["mission"]["target"].get<float>(), 10.0f);
   EXPECT_FLOAT_EQ(race["mission"]["current"].get<float>(), 7.0f);
   EXPECT_EQ(race["mission"]["complete"], false);
+  const Json& rewards = race["rewards"];
+  ASSERT_EQ(rewards["rows"].size(), 4u);
+  EXPECT_EQ(rewards["rows"][1]["label"], "No. of Stunts");
+  EXPECT_EQ(rewards["rows"][1]["amount"], "2");
+  EXPECT_EQ(rewards["rows"][3]["silver"], 100);
+  EXPECT_EQ(rewards["rows"][3]["gold"], 2);
+  EXPECT_EQ(rewards["stars"], 2);
+  EXPECT_EQ(rewards["silver"], 380);
+  EXPECT_EQ(rewards["gold"], 3);
+  EXPECT_EQ(rewards["doubled"], false);
   EXPECT_EQ(report["modes"]["Arcade"]["LevelsUnlocked"], 1);
   EXPECT_TRUE(report["modes"].contains("ImpossibleTracks"));
 }
@@ -148,6 +173,10 @@ TEST_F(RaceRunTest, ALostRaceIsFinishedButNotWon) {
   lost.outcome = RaceOutcome::Lost;
   lost.place = 3;
   RaceReportLog::Record(lost);
+  EXPECT_FALSE(RaceRunFinished());  // the loss screen has not paid yet
+  RaceRewardsReport paid;
+  paid.credited = true;
+  ASSERT_TRUE(RaceReportLog::RecordRewards("Arcade", 1, paid));
   ASSERT_TRUE(RaceRunFinished());
   const Json race = RaceRunReportJson(data)["race"];
   EXPECT_EQ(race["won"], false);

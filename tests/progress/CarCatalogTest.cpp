@@ -134,6 +134,18 @@ TEST(CarCatalog, BrokenDataIsRejectedNamingTheFileAndField) {
          j["cars"][0]["tuning"]["GearThresholds"] = {20, 10};
        },
        "cars[0].tuning.GearThresholds[1] is 10"},
+      {"misspelt opponent setting", false,
+       [](Json& j) {
+         j["cars"][1]["opponent"] = {{"CanSlowCar", true}};
+       },
+       "cars[1].opponent.CanSlowCar is not a field"},
+      {"opponent band not a flag", false,
+       [](Json& j) {
+         j["cars"][2]["opponent"] = {{"_CanSlowCar", 1}};
+       },
+       "cars[2].opponent._CanSlowCar should be true or false"},
+      {"opponent settings not an object", false, [](Json& j) { j["cars"][0]["opponent"] = true; },
+       "cars[0].opponent should be an object"},
       {"unknown curve", false, [](Json& j) { j["cars"][0]["tuning"]["timeSpeedCurve"] = "Wobbly"; },
        "cars[0].tuning.timeSpeedCurve is \"Wobbly\""},
       {"ray shorter than hover", false, [](Json& j) { j["cars"][0]["tuning"]["maxGroundDist"] = 1.0; },

@@ -42,7 +42,7 @@ TEST_F(RaceEnds, WinningTheNewestLevelAdvancesTheModeAndShowsTheResultOnce) {
   EXPECT_EQ(complete->completeShown, 0);
   Seconds(2.1f);
   EXPECT_EQ(complete->completeShown, 1);
-  EXPECT_EQ(complete->shownFor, gm->MyRace);
+  EXPECT_EQ(complete->Race, gm->MyRace);
   EXPECT_FALSE(complete->Complete_Stats_Panel->enabled());
   EXPECT_EQ(gm->state, GP_State::Complete);
   EXPECT_EQ(global.playerData.TotalSilver, silver + mode.Races[1].SilverReward);
@@ -50,7 +50,8 @@ TEST_F(RaceEnds, WinningTheNewestLevelAdvancesTheModeAndShowsTheResultOnce) {
   EXPECT_EQ(complete->completeShown, 1);
 
   EXPECT_EQ(AnalyticsSdk::ReportedEvents(),
-            (std::vector<std::string>{"Arcadestart_2", "Arcadecomplete_2", "StatsPanel_2"}));
+            (std::vector<std::string>{"Arcadestart_2", "Arcadecomplete_2", "StatsPanel_2", "Complete_Screen2",
+                                      "ClaimReward_2"}));
   ASSERT_EQ(RaceReportLog::All().size(), 1u);
   const RaceReport& report = RaceReportLog::All()[0];
   EXPECT_EQ(report.outcome, RaceOutcome::Won);
@@ -167,7 +168,8 @@ TEST_F(RaceEnds, SkippingALevelLogsItAndMovesOn) {
   gm->LevelSkipped();
   EXPECT_EQ(global.CurrentLevel, 3);
   EXPECT_EQ(global.userFlow, UserFlow::Next);
-  EXPECT_EQ(AnalyticsSdk::ReportedEvents(), (std::vector<std::string>{"Arcadestart_2", "Arcade2_C"}));
+  EXPECT_EQ(AnalyticsSdk::ReportedEvents(),
+            (std::vector<std::string>{"Arcadestart_2", "Arcade2_C", "Next_Race_2"}));
 }
 
 TEST_F(RaceEnds, WinParticleRidesOnTheCarAndCoinsSparkleWhereTheyWere) {

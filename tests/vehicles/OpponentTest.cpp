@@ -186,6 +186,8 @@ TEST_F(OpponentTest, WheelsSpinWithSpeed) {
 }
 
 TEST_F(OpponentTest, BoostZoneGivesOpponentsThrustForGoodAndThePlayerForTwoSeconds) {
+  const float ownThrust = player.controller->driveForce;
+  ASSERT_NE(ownThrust, 10.0f) << "the fixture's car must not happen to have the old fixed thrust";
   Rival r = MakeRival({10, 1.5f, 0});
   Step();
   GameObject* zone = Block("Boost", "Untagged", {0, 0, 300}, {10, 4, 10}, true, GameLayers::kIgnoreRaycast);
@@ -198,8 +200,23 @@ TEST_F(OpponentTest, BoostZoneGivesOpponentsThrustForGoodAndThePlayerForTwoSecon
   Run(1.9f);
   EXPECT_FLOAT_EQ(player.controller->driveForce, 100.0f);
   Run(0.2f);
-  EXPECT_FLOAT_EQ(player.controller->driveForce, 10.0f);
+  EXPECT_FLOAT_EQ(player.controller->driveForce, ownThrust) << "the car gets its own thrust back";
   EXPECT_FLOAT_EQ(r.controller->driveForce, 100.0f);
+}
+
+TEST_F(OpponentTest, ABoostThatEndsDuringANitroBurnLeavesTheNitroThrust) {
+  const float ownThrust = player.controller->driveForce;
+  GameObject* zone = Block("Boost", "Untagged", {0, 0, 300}, {10, 4, 10}, true, GameLayers::kIgnoreRaycast);
+  EnemyBoost* boost = zone->AddComponent<EnemyBoost>();
+  Step();
+  gm->Nitrous = 1.0f;
+  boost->OnTriggerEnter(*player.object->GetComponent<Collider>());
+  player.controller->StartNos();
+  Run(2.1f);
+  ASSERT_TRUE(player.controller->isNosEnabled);
+  EXPECT_FLOAT_EQ(player.controller->driveForce, ownThrust + player.controller->PlusAcclerationOnNos);
+  player.controller->EndNos();
+  EXPECT_FLOAT_EQ(player.controller->driveForce, ownThrust);
 }
 
 }  // namespace

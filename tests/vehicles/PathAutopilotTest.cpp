@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "platform/physics/Physics.h"
 #include "platform/tween/TweenSystem.h"
 #include "race/Node.h"
 #include "support/CarFixture.h"
@@ -80,7 +79,58 @@ CourseResult RunCourse(ModeType modeType, const CourseHook& hook = {}) {
   return result;
 }
 
+struct PinnedResult {
+  float deepest = -1e9f;  // furthest the nose got towards the wall
+  float retreat = 0.0f;   // how far it came back from there
+  float slowest = 0.0f;   // most negative speed: reversing
+};
+
+// The car faces a wall with its node straight beyond it, so full throttle makes no headway at all.
+PinnedResult RunIntoAWall(ModeType modeType) {
+  Engine engine;
+  engine.AddSystem<PhysicsWorld>().SetGravity(Vec3::zero);
+  engine.AddSystem<TweenSystem>();
+  engine.AddSystem<AudioSystem>();
+  GameLayers::RegisterLayerNames();
+  Random::InitState(11);
+  Time::SetTimeScale(1.0f);
+  GlobalManager globalData;
+  Mode_SO mode;
+  mode.Type = modeType;
+  globalData.CurrentMode = &mode;
+  GameManager* gm = BuildRaceHub();
+  BuildFlatGround(200.0f);
+  BuildBlock("Wall", "Wall", {0, 2, 12}, {40, 4, 1}, false, GameLayers::kWall);
+  GameObject* gate = BuildBlock("Node0", "Node", {0, 2, 60}, {24, 8, 2}, true, GameLayers::kIgnoreRaycast);
+  gate->AddComponent<Node>()->index = 0;
+  gm->positionmanager->Nodes.push_back(&gate->transform());
+
+  Car car = BuildPlayerCar(engine, &globalData, {0, 1.5f, 0}, [](CarController_QV&, PlayerInput&) {});
+  car.path->CurrentNode = &gate->transform();
+  car.path->PM = gm->positionmanager;
+  car.object->AddComponent<PathAutopilot>();
+
+  PinnedResult result;
+  for (int frame = 0; frame < 60 * 8; ++frame) {
+    engine.Frame(1.0f / 60.0f);
+    const float z = car.object->transform().position().z;
+    result.deepest = std::max(result.deepest, z);
+    result.retreat = std::max(result.retreat, result.deepest - z);
+    result.slowest = std::min(result.slowest, car.controller->speed);
+  }
+  GameManager::Instance = nullptr;
+  Time::SetTimeScale(1.0f);
+  return result;
+}
+
 class PathAutopilotTest : public ::testing::TestWithParam<ModeType> {};
+
+TEST_P(PathAutopilotTest, BacksOutWhenFullThrottleMakesNoHeadway) {
+  const PinnedResult run = RunIntoAWall(GetParam());
+  EXPECT_GT(run.deepest, 8.0f) << "it drove up to the wall first";
+  EXPECT_LT(run.slowest, -5.0f) << "it reversed";
+  EXPECT_GT(run.retreat, 3.0f) << "it came away from the wall";
+}
 
 TEST_P(PathAutopilotTest, DrivesTheWholeCourseThroughEveryNode) {
   const CourseResult run = RunCourse(GetParam());
@@ -146,25 +196,6 @@ TEST_P(PathAutopilotTest, InTheAirItHoldsTheWheelStraightOffTheBrakeAndOnTheThro
   ASSERT_TRUE(lifted);
   EXPECT_GT(airborneFrames, 20);
   EXPECT_EQ(wrongFrames, 0);
-}
-
-TEST_P(PathAutopilotTest, PressedAgainstAStoppedCarItGoesRoundIt) {
-  // A wreck turns up square in front of the car on the straight after the first node.
-  bool placed = false;
-  const CourseResult run = RunCourse(GetParam(), [&](Car& car, GameManager&, int) {
-    if (placed || car.path->CurrentNodeIndex < 1) return;
-    placed = true;
-    const Transform& t = car.object->transform();
-    Vector3 ahead = t.forward();
-    ahead.y = 0.0f;
-    ahead = Vec3::Normalized(ahead);
-    GameObject* wreck = BuildBlock("Wreck", "Untagged", t.position() + ahead * 14.0f + Vector3(0, -0.3f, 0),
-                                   {4, 2, 4}, false, 0);
-    wreck->transform().SetRotation(Quat::LookRotation(ahead));
-    Physics::SyncTransforms();
-  });
-  ASSERT_TRUE(placed);
-  EXPECT_TRUE(run.reachedEnd) << "stopped at " << run.finalPosition.x << ", " << run.finalPosition.z;
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, PathAutopilotTest, ::testing::Values(ModeType::Classic, ModeType::Arcade),

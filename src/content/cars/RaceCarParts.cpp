@@ -102,7 +102,6 @@ void AddRaceCarParts(GameObject& root, const CarModelEntry& entry, const GlobalM
 }
 
 void AddOpponentParts(GameObject& root, const CarModelEntry& entry) {
-  (void)entry;
   root.name = "Opponent_" + root.name;
   root.tag = "Opponent";
   root.layer = GameLayers::kOpponent;
@@ -120,6 +119,7 @@ void AddOpponentParts(GameObject& root, const CarModelEntry& entry) {
     c.EngineSound = engine;
   });
   ApplyOpponentTuning(StandardOpponentTuning(), *car, "standard opponent tuning");
+  ApplyOpponentTuning(entry.opponent, *car, "cars.json " + entry.model.key + " opponent");
   for (const char* wheel :
        {CarModels::kFrontLeft, CarModels::kFrontRight, CarModels::kBackLeft, CarModels::kBackRight}) {
     Transform* anchor = Mount(root, (std::string("wheels_point/Wheels/") + wheel).c_str());

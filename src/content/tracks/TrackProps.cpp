@@ -36,9 +36,10 @@ std::shared_ptr<Mesh> BoxMesh(const Vector3& size, const Color& c) {
   return mb.Build("Box");
 }
 
-// A solid piece that stays put until something wakes it: a kinematic body on kProps.
-Rigidbody* LoosePiece(GameObject* go, const Vector3& size, float mass, const char* tag) {
-  go->layer = GameLayers::kProps;
+// A solid piece that stays put until something wakes it: a kinematic body, on kProps unless told otherwise.
+Rigidbody* LoosePiece(GameObject* go, const Vector3& size, float mass, const char* tag,
+                      int layer = GameLayers::kProps) {
+  go->layer = layer;
   go->tag = tag;
   go->AddComponentWith<BoxCollider>([&](BoxCollider& b) { b.SetSize(size); });
   return go->AddComponentWith<Rigidbody>([&](Rigidbody& rb) {
@@ -184,9 +185,10 @@ void TrackProps::Board(const TrackObject& o, Transform* root) {
       GameObject* p = GameObject::Create("Piece_" + std::to_string(y * across + x), &board->transform());
       p->transform().SetLocalPosition(
           {-0.5f * width + (x + 0.5f) * width / across, 0.4f + (y + 0.5f) * 1.4f, 0});
-      bodies.push_back(LoosePiece(p, piece, 3.0f, "Hurdle"));
+      bodies.push_back(LoosePiece(p, piece, 3.0f, "Hurdle", GameLayers::kBreakable));
       AddRenderer(p, meshes[(x + y) % 2], look.structure, false);
     }
+  GameLayers::IgnoreCollisions();
   AudioSource* crack = board->AddComponentWith<AudioSource>([](AudioSource& a) { a.playOnAwake = false; });
   board->AddComponentWith<TargetBoardBreakable>([&](TargetBoardBreakable& t) {
     t.allRigidBodies = bodies;

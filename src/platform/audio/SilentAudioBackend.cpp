@@ -15,6 +15,8 @@ VoiceId SilentAudioBackend::CreateVoice() {
     freeIds.pop_back();
   } else {
     slots.emplace_back();
+    // Every id can come back at once: room for all of them now keeps DestroyVoice off the heap.
+    freeIds.reserve(slots.capacity());
     id = static_cast<VoiceId>(slots.size());
   }
   Slot& s = slots[id - 1];

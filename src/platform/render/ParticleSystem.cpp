@@ -17,16 +17,23 @@ int BurstCount(const ParticleBurst& b) {
   return std::max(1, static_cast<int>(std::lround(static_cast<float>(b.count) *
                                                   QualitySettings::Current().particleScale)));
 }
+
+// Depth first, the object's own effects before its children's, inactive ones included. Walks the hierarchy
+// in place rather than collecting a list: effects are played from the fixed step (a coin's burst), which
+// must not touch the heap.
+template <class F>
+void VisitEffects(GameObject& go, const ParticleSystem* skip, F& f) {
+  for (const auto& c : go.Components())
+    if (auto* p = dynamic_cast<ParticleSystem*>(c.get()); p && p != skip) f(*p);
+  const Transform& t = go.transform();
+  for (int i = 0; i < t.childCount(); ++i) VisitEffects(*t.GetChild(i)->gameObject(), skip, f);
+}
 }  // namespace
 
 template <class F>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
   f(*this);
-  if (!withChildren) return;
-  std::vector<ParticleSystem*> list;
-  gameObject()->GetComponentsInChildren(list, true);
-  for (ParticleSystem* p : list)
-    if (p != this) f(*p);
+  if (withChildren && gameObject()) VisitEffects(*gameObject(), this, f);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -160,6 +167,9 @@ void ParticleSystem::Simulate(float dt) {
   }
   if (finishedEmitting && alive == 0) playing = false;
 }
+
+// The pool is made when the effect is created, so that its first burst mid-race does not allocate.
+void ParticleSystem::Awake() { pool.resize(static_cast<std::size_t>(effectiveMaxParticles())); }
 
 void ParticleSystem::OnEnable() {
   RenderRegistry::Get().particles.Add(this);

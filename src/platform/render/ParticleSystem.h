@@ -77,6 +77,7 @@ class ParticleSystem : public Component {
   // Particle positions are in world space, or in the object's space (then drawn through its matrix).
   bool worldSpace() const { return simulationSpace == ParticleSpace::World; }
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

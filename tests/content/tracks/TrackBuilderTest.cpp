@@ -277,6 +277,36 @@ TEST_F(TrackBuilderTest, RoadWallsAndGapAreWhereTheyShouldBe) {
   EXPECT_LT(TrackBuilder::CountTriangles(*root), 20000);
 }
 
+// A box the size of a car driven square at the board's pieces: only the opponent's layer passes.
+TEST_F(TrackBuilderTest, ABoardStopsEveryCarButOpponents) {
+  const TrackFrame f = builder->spline().At(340.0f);
+  struct Case {
+    int layer;
+    bool passes;
+  };
+  for (const Case& c : {Case{GameLayers::kOpponent, true}, Case{GameLayers::kPlayer, false},
+                        Case{GameLayers::kDefault, false}}) {
+    GameObject* car = GameObject::Create("Car");
+    car->layer = c.layer;
+    car->transform().SetPositionAndRotation(f.pos + f.up * 1.6f - f.forward * 8.0f,
+                                            Quat::LookRotation(f.forward, f.up));
+    car->AddComponentWith<BoxCollider>([](BoxCollider& b) { b.SetSize({1.8f, 0.8f, 3.8f}); });
+    Rigidbody* body = car->AddComponentWith<Rigidbody>([](Rigidbody& rb) {
+      rb.SetMass(1200.0f);
+      rb.useGravity = false;
+    });
+    body->SetVelocity(f.forward * 15.0f);
+    Frames(60);
+    const float along = glm::dot(car->transform().position() - f.pos, f.forward);
+    if (c.passes)
+      EXPECT_GT(along, 5.0f) << "layer " << c.layer << " drives through the board";
+    else
+      EXPECT_LT(along, 0.0f) << "layer " << c.layer << " is held up by the board";
+    Destroy(car);
+    Frames(1);
+  }
+}
+
 TEST_F(TrackBuilderTest, ObjectsThatDoNotFitAreRefusedByName) {
   struct Case {
     const char* object;

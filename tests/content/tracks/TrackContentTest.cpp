@@ -160,6 +160,26 @@ TEST_F(TrackContentTest, EveryRaceOfEveryModeBuilds) {
   for (const std::string& d : Debug::Diagnostics()) ADD_FAILURE() << "diagnostic while building: " << d;
 }
 
+// A hover car rides about 1.5 m over the road with its body up to 0.7 m above that: the circuit's walls must
+// reach higher, or a nudge from an opponent puts a car over them and off into the fields.
+TEST_F(TrackContentTest, TheArcadeWallsStandAboveAHoveringCar) {
+  GameObject* env = Make(TrackPrefabs::kEnvironmentKey);
+  ASSERT_NE(env, nullptr);
+  auto* info = env->GetComponent<EnvironmentInfo>();
+  ASSERT_NE(info, nullptr);
+  ASSERT_FALSE(info->nodes.empty());
+  constexpr float kCarTop = 2.3f;
+  for (std::size_t i = 0; i < info->nodes.size(); i += 3) {
+    const Transform& node = info->nodes[i]->transform();
+    RaycastHit road;
+    ASSERT_TRUE(Physics::Raycast(node.position(), -node.up(), road, 6.0f, GameLayers::kGroundMask)) << i;
+    const Vector3 carTop = road.point + node.up() * kCarTop;
+    for (float side : {-1.0f, 1.0f})
+      EXPECT_TRUE(Physics::Raycast(carTop, node.right() * side, 20.0f, GameLayers::Bit(GameLayers::kWall)))
+          << "node " << i << ": a car's roof clears the wall on the " << (side < 0 ? "left" : "right");
+  }
+}
+
 // Between them the Arcade layouts use every rule of the race.
 TEST_F(TrackContentTest, ArcadeLayoutsCoverEveryRule) {
   GameObject* env = Make(TrackPrefabs::kEnvironmentKey);
