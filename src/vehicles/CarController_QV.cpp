@@ -163,7 +163,10 @@ void CarController_QV::Propulsion() {
   rigidBody->AddForce(t.forward() * thrust, ForceMode::Acceleration);
 
   const float damping = (input && input->isDriftEnabled) ? 1.25f : 2.0f;
-  const float yawRate = rigidBody->angularVelocity().y;
+  // The spin about the car's own up, which is what the torque turns: on flat ground that is the world's
+  // vertical, but on a wall or upside down in a loop the world's vertical share is small or reversed, and
+  // damping by it would leave the spin unchecked or feed it until the car whirls round.
+  const float yawRate = glm::dot(rigidBody->angularVelocity(), t.up());
   rigidBody->AddRelativeTorque(Vec3::up * (TurnInput() - yawRate * damping), ForceMode::VelocityChange);
 
   const Vector3 right = t.right();

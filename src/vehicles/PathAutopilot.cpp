@@ -40,15 +40,21 @@ constexpr float kNosMinimumGauge = 0.25f;
 constexpr float kStuckSpeed = 5.0f;
 constexpr float kStuckSeconds = 1.5f;
 constexpr float kBackOutSeconds = 2.0f;
+// Farther than a car moves in one frame: the car was put back.
+constexpr float kRespawnJump = 15.0f;
+// A node behind the car and closer than this has been driven past.
+constexpr float kCatchUpPassDistance = 25.0f;
 
 float HeadingError(const Transform& car, const Vector3& target) {
   const Vector3 local = car.InverseTransformPoint(target);
   return std::atan2(local.x, local.z) * Mathf::Rad2Deg;
 }
 
-float FlatAngle(Vector3 a, Vector3 b) {
-  a.y = 0.0f;
-  b.y = 0.0f;
+// The angle between two legs of the path as seen on the road at the node: a loop or a crest bends the path
+// about the road's sideways axis, which is no corner to brake for.
+float TurnOnRoad(Vector3 a, Vector3 b, const Vector3& roadUp) {
+  a = Vec3::ProjectOnPlane(a, roadUp);
+  b = Vec3::ProjectOnPlane(b, roadUp);
   if (glm::dot(a, a) < 1e-6f || glm::dot(b, b) < 1e-6f) return 0.0f;
   return Vec3::Angle(a, b);
 }
@@ -70,8 +76,10 @@ void PathAutopilot::Update() {
   }
   const Transform& me = transform();
   const Vector3 position = me.position();
-  const Vector3 node = path->CurrentNode->position();
-  const Vector3 after = NodeAfter(node);
+  const Transform& target = NextNodeOnTheWay(position);
+  if (!car->isOnGround) return FlyStraight();
+  const Vector3 node = target.position();
+  const Vector3 after = NodeAfter(target, node);
   const float toNode = Vec3::Distance(position, node);
 
   // Aim: the node, sliding towards the one after it on the way in.
@@ -80,7 +88,9 @@ void PathAutopilot::Update() {
   const Vector3 aim = Vec3::Lerp(node, after, slide);
 
   float error = HeadingError(me, aim);
-  const float yawRate = car->rigidBody ? car->rigidBody->angularVelocity().y * Mathf::Rad2Deg : 0.0f;
+  // The turn rate about the car's own up: on a wall or upside down in a loop that is not the world's.
+  const float yawRate =
+      car->rigidBody ? glm::dot(car->rigidBody->angularVelocity(), me.up()) * Mathf::Rad2Deg : 0.0f;
   const float predicted = error - yawRate * kSteerLead;
   input->Left = predicted < -steerDeadZone;
   input->Right = predicted > steerDeadZone;
@@ -90,7 +100,7 @@ void PathAutopilot::Update() {
   // Brake for what is coming: a sharp turn at the node within braking distance, or a target far off the nose.
   const float speedUnits = car->speed;
   const float velocity = speedUnits * 0.5f;
-  const float turnAtNode = after != node ? FlatAngle(node - position, after - node) : 0.0f;
+  const float turnAtNode = after != node ? TurnOnRoad(node - position, after - node, target.up()) : 0.0f;
   const float turnRate = std::max(input->TurnAngleMultiplier * 0.5f, 0.5f);
   const float leg = Vec3::Distance(node, after);
   const float radius = std::max(leg / std::max(turnAtNode * Mathf::Deg2Rad, 1e-3f), kTightestRadius);
@@ -129,11 +139,63 @@ bool PathAutopilot::BackingOut() {
   return BackingOut();
 }
 
-Vector3 PathAutopilot::NodeAfter(const Vector3& current) const {
-  PositionManager* pm = path->PM;
-  if (!pm && GameManager::Instance) pm = GameManager::Instance->positionmanager;
+// Off the ground the buttons cannot steer or slow the car, but they still hold when it lands: wheels
+// straight, brake off and full throttle, so it touches down lined up with the road and keeps its speed.
+void PathAutopilot::FlyStraight() {
+  input->Left = input->Right = false;
+  if (input->Down) input->StartBrake(false);
+  if (input->_controllerType == ControllerType::Manual) input->ToogleUp(true);
+}
+
+PositionManager* PathAutopilot::Positions() const {
+  if (path->PM) return path->PM;
+  return GameManager::Instance ? GameManager::Instance->positionmanager : nullptr;
+}
+
+// A car that fell is put back at the last node it may respawn at, which can lie several nodes behind the
+// one it heads for; a straight line to that one would leave the road. So after a jump in position the
+// autopilot first drives the nodes in between, as a player would follow the road.
+const Transform& PathAutopilot::NextNodeOnTheWay(const Vector3& position) {
+  const bool teleported = havePosition && Vec3::Distance(position, lastPosition) > kRespawnJump;
+  lastPosition = position;
+  havePosition = true;
+  PositionManager* pm = Positions();
+  const int current = path->CurrentNodeIndex;
+  if (!pm || current <= 0 || current > static_cast<int>(pm->Nodes.size())) {
+    catchUpIndex = -1;
+    return *path->CurrentNode;
+  }
+  auto passed = [&](const Transform& n) { return glm::dot(position - n.position(), n.forward()) > 0.0f; };
+  if (teleported) {
+    int nearest = -1;
+    float best = 1e9f;
+    for (int i = 0; i < current; ++i) {
+      if (!pm->Nodes[i]) continue;
+      const float d = Vec3::Distance(position, pm->Nodes[i]->position());
+      if (d < best) {
+        best = d;
+        nearest = i;
+      }
+    }
+    catchUpIndex = nearest;
+    if (nearest >= 0 && passed(*pm->Nodes[nearest])) ++catchUpIndex;
+  }
+  while (catchUpIndex >= 0 && catchUpIndex < current &&
+         (!pm->Nodes[catchUpIndex] ||
+          (passed(*pm->Nodes[catchUpIndex]) &&
+           Vec3::Distance(position, pm->Nodes[catchUpIndex]->position()) < kCatchUpPassDistance)))
+    ++catchUpIndex;
+  if (catchUpIndex < 0 || catchUpIndex >= current) {
+    catchUpIndex = -1;
+    return *path->CurrentNode;
+  }
+  return *pm->Nodes[catchUpIndex];
+}
+
+Vector3 PathAutopilot::NodeAfter(const Transform& target, const Vector3& current) const {
+  PositionManager* pm = Positions();
   if (!pm) return current;
-  const int next = path->CurrentNodeIndex + 1;
+  const int next = (&target == path->CurrentNode ? path->CurrentNodeIndex : catchUpIndex) + 1;
   if (next < 0 || next >= static_cast<int>(pm->Nodes.size()) || !pm->Nodes[next]) return current;
   return pm->Nodes[next]->position();
 }

@@ -3,7 +3,8 @@
 // the player's buttons (Left, Right, Up, Down on PlayerInput, and the nitro), exactly as a finger on the HUD
 // would, so everything downstream of the controls is the same code a player exercises. It steers towards
 // the car's current node (its PathController), brakes into sharp turns, fires the nitro on straights, and
-// backs out when it is stuck.
+// backs out when it is stuck; in the air it holds the wheel straight on the throttle for the landing, and
+// after a respawn it follows the nodes back to the current one.
 #include "platform/core/Component.h"
 #include "platform/core/MathUtil.h"
 
@@ -12,6 +13,8 @@ namespace hl {
 class CarController_QV;
 class PathController;
 class PlayerInput;
+class PositionManager;
+class Transform;
 
 class PathAutopilot : public Component {
  public:
@@ -33,14 +36,22 @@ class PathAutopilot : public Component {
   void Update() override;
 
  private:
-  // The node after the current one, or `current` itself when there is none.
-  Vector3 NodeAfter(const Vector3& current) const;
+  // The node after `target`, or `current` (its position) when there is none.
+  Vector3 NodeAfter(const Transform& target, const Vector3& current) const;
+  // The node to drive for: the car's current node, or after a respawn the nodes leading back to it.
+  const Transform& NextNodeOnTheWay(const Vector3& position);
+  PositionManager* Positions() const;
+  // In the air: nothing the buttons do reaches the road, so they are set for the landing.
+  void FlyStraight();
   // True while it backs the car out of a spot where full throttle makes no headway (pinned against a wall
   // or by an opponent that keeps pushing), as a driver would.
   bool BackingOut();
 
   float stuckTime = 0.0f;
   float reverseTime = 0.0f;
+  int catchUpIndex = -1;  // the node driven for while catching up with the current one, or -1
+  Vector3 lastPosition{0.0f};
+  bool havePosition = false;
 };
 
 }  // namespace hl

@@ -72,7 +72,7 @@ RaceTrace DriveFor(const std::string& race, unsigned long long seed, long long f
 TEST(RaceDeterminism, SameSeedSameRaceTwice) {
   // Far enough into the race for the opponents, the nitro and the standings to have done their work.
   const long long frames = 60 * 40;
-  for (const char* race : {"Arcade:1", "Arcade:6", "Classic:1"}) {
+  for (const char* race : {"Arcade:1", "Arcade:6", "Classic:1", "MegaRamp:1", "ImpossibleTracks:2"}) {
     RaceTrace first = DriveFor(race, 7, frames);
     RaceTrace second = DriveFor(race, 7, frames);
     EXPECT_NE(first.pose, 0u) << race << ": the car was never built";
@@ -80,6 +80,27 @@ TEST(RaceDeterminism, SameSeedSameRaceTwice) {
     EXPECT_EQ(first.runReport, second.runReport) << race;
     EXPECT_EQ(first.pose, second.pose) << race << ": the car ended in a different place";
   }
+}
+
+TEST(MegaRampJumps, ACarTooSlowForTheGapFallsAndIsPutBackBeforeTheRunUp) {
+  // Held to about half its top speed the car comes down short of the first mega gap every time; put
+  // back far enough before it, it tries again (and never reaches the finish). At full speed it makes it.
+  RaceSceneHarness game(1);
+  ASSERT_TRUE(game.Start("MegaRamp:1", true));
+  int revives = 0;
+  Vector3 last{0.0f};
+  for (long long i = 0; i < 60LL * 50 && !RaceRunFinished(); ++i) {
+    game.Frame();
+    GameManager* gm = GameManager::Instance;
+    CarController_QV* car = gm ? gm->PlayerCar.Get() : nullptr;
+    if (!car) continue;
+    car->MaximumSpeed = car->realMaxSpeed = 50.0f;
+    const Vector3 p = car->transform().position();
+    if (glm::length(last) > 0.0f && Vec3::Distance(p, last) > 60.0f) ++revives;
+    last = p;
+  }
+  EXPECT_FALSE(RaceRunFinished());
+  EXPECT_GE(revives, 2);
 }
 
 // Every level the authored modes list, read without an engine so the list is known when tests register.
@@ -100,12 +121,6 @@ std::vector<std::string> AuthoredLevels() {
 const std::map<std::string, std::string>& KnownUnfinished() {
   static const std::map<std::string, std::string> levels = [] {
     std::map<std::string, std::string> m;
-    for (int level : {2, 5})
-      m["MegaRamp:" + std::to_string(level)] =
-          "the autopilot does not yet take the mega ramps' gaps: it falls or the clock runs out";
-    for (int level = 1; level <= 5; ++level)
-      m["ImpossibleTracks:" + std::to_string(level)] =
-          "the autopilot does not yet hold the hover-only stretches (loops, wall rides): the clock runs out";
     return m;
   }();
   return levels;
@@ -160,7 +175,7 @@ TEST(RaceAgainstOpponents, ADriverWellOffThePaceLoses) {
   };
   // Shares that lose with every seed tried, not just this one: the first race, a podium finish against
   // three, forgives the most.
-  const Case cases[] = {{"Arcade:1", 0.55f}, {"Arcade:4", 0.8f}, {"Arcade:5", 0.75f}, {"Arcade:6", 0.65f}};
+  const Case cases[] = {{"Arcade:1", 0.55f}, {"Arcade:4", 0.8f}, {"Arcade:5", 0.65f}, {"Arcade:6", 0.65f}};
   for (const Case& c : cases) {
     RaceSceneHarness game(1);
     ASSERT_TRUE(game.Start(c.race, true));

@@ -1,6 +1,7 @@
 // The hover car on real physics: floating, falling, landing, thrust and drag, steering and drift.
 #include <gtest/gtest.h>
 
+#include "platform/physics/Physics.h"
 #include "support/CarFixture.h"
 #include "vehicles/PIDController.h"
 
@@ -143,6 +144,42 @@ TEST_F(CarTest, TurnsConvincinglyAtSpeed) {
   // Full grip: the velocity follows the nose, lagging only the one step's turn (a slip under 3 degrees).
   EXPECT_LT(std::fabs(glm::dot(car.body->velocity(), car.object->transform().right())), 2.5f);
   EXPECT_GT(car.controller->speed, 80.0f);
+}
+
+TEST_F(CarTest, SteersUpsideDownAndOnAWallWithoutWhirlingRound) {
+  // The road overhead (the top of a loop) and beside (a wall ride): the hover holds the car to it, and a
+  // steering flick must die away as it does on the flat, not build up into a spin.
+  struct Case {
+    const char* name;
+    Vector3 roadCentre, roadSize, carAt;
+    Vector3 carUp;  // away from the road
+  };
+  const Case cases[] = {
+      {"upside down", {0, 10, 0}, {60, 1, 800}, {0, 8.0f, -300.0f}, Vec3::down},
+      {"on a wall", {10, 0, 0}, {1, 60, 800}, {8.0f, 0, -300.0f}, Vec3::left},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* road = Block("Road", "Untagged", c.roadCentre, c.roadSize, false, GameLayers::kGround);
+    Car car = MakeCar(c.carAt);
+    car.object->transform().SetRotation(Quat::LookRotation(Vec3::forward, c.carUp));
+    Physics::SyncTransforms();
+    Run(0.5f);
+    ASSERT_TRUE(car.controller->isOnGround);
+    car.input->Up = true;
+    Run(3.0f);
+    car.input->Right = true;
+    Run(0.3f);
+    car.input->Right = false;
+    Run(1.5f);
+    const Vector3 spin = car.body->angularVelocity();
+    EXPECT_LT(std::fabs(glm::dot(spin, car.object->transform().up())), 0.3f) << "the car spins about its up";
+    EXPECT_TRUE(car.controller->isOnGround) << "the car came off the road";
+    EXPECT_GT(car.controller->speed, 60.0f);
+    Destroy(road);
+    Destroy(car.object);
+    Step();
+  }
 }
 
 TEST_F(CarTest, DriftsInADriftZoneAndRecoversItsGripAfter) {

@@ -2,6 +2,8 @@
 // both throttle schemes, and does the same thing twice from the same start.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/tween/TweenSystem.h"
 #include "race/Node.h"
 #include "support/CarFixture.h"
@@ -23,7 +25,10 @@ struct CourseResult {
 const Vector3 kCourse[] = {{0, 0, 70},   {40, 0, 150}, {130, 0, 170},  {190, 0, 110},  {170, 0, 30},
                            {100, 0, 10}, {90, 0, -60}, {160, 0, -110}, {170, 0, -330}, {100, 0, -340}};
 
-CourseResult RunCourse(ModeType modeType) {
+// Called once a frame with the car; may move it (a respawn) or read it.
+using CourseHook = std::function<void(Car&, GameManager&, int frame)>;
+
+CourseResult RunCourse(ModeType modeType, const CourseHook& hook = {}) {
   Engine engine;
   engine.AddSystem<PhysicsWorld>().SetGravity(Vec3::zero);
   engine.AddSystem<TweenSystem>();
@@ -62,6 +67,7 @@ CourseResult RunCourse(ModeType modeType) {
   CourseResult result;
   for (int frame = 0; frame < 60 * 60 && !result.reachedEnd; ++frame) {
     engine.Frame(1.0f / 60.0f);
+    if (hook) hook(car, *gm, frame);
     result.frames = frame + 1;
     result.topSpeed = std::max(result.topSpeed, car.controller->speed);
     result.usedNitro = result.usedNitro || car.controller->isNosEnabled;
@@ -140,6 +146,56 @@ TEST_P(PathAutopilotTest, TheSameStartGivesTheSameRace) {
   const CourseResult b = RunCourse(GetParam());
   EXPECT_EQ(a.frames, b.frames);
   EXPECT_EQ(a.finalPosition, b.finalPosition);
+}
+
+TEST_P(PathAutopilotTest, AfterARespawnBehindItDrivesTheNodesBackToTheOneItHeadsFor) {
+  // Heading for node 6, the car is put back at node 1, as a fall puts it back at the last node it may
+  // respawn at. It must follow the road through nodes 2 to 5 again, not cut straight across to node 6.
+  bool respawned = false;
+  float closest[6] = {1e9f, 1e9f, 1e9f, 1e9f, 1e9f, 1e9f};
+  const CourseResult run = RunCourse(GetParam(), [&](Car& car, GameManager& gm, int) {
+    const auto& nodes = gm.positionmanager->Nodes;
+    if (!respawned && car.path->CurrentNodeIndex == 6) {
+      respawned = true;
+      car.body->SetVelocity(Vec3::zero);
+      car.body->SetPosition(nodes[1]->position());
+      car.body->SetRotation(nodes[1]->rotation());
+      car.object->transform().SetPositionAndRotation(nodes[1]->position(), nodes[1]->rotation());
+      return;
+    }
+    if (!respawned || car.path->CurrentNodeIndex != 6) return;
+    for (int i = 2; i < 6; ++i)
+      closest[i] =
+          std::min(closest[i], Vec3::Distance(car.object->transform().position(), nodes[i]->position()));
+  });
+  ASSERT_TRUE(respawned);
+  EXPECT_TRUE(run.reachedEnd);
+  for (int i = 2; i < 6; ++i) EXPECT_LT(closest[i], 12.0f) << "node " << i << " was skipped";
+}
+
+TEST_P(PathAutopilotTest, InTheAirItHoldsTheWheelStraightOffTheBrakeAndOnTheThrottle) {
+  // Lifted well over the road while steering through a bend: nothing the buttons do reaches the road, so
+  // they are set for the landing.
+  int airborneFrames = 0, wrongFrames = 0, liftedAt = -1;
+  bool lifted = false;
+  RunCourse(GetParam(), [&](Car& car, GameManager&, int frame) {
+    if (!lifted && frame > 120 && car.controller->isOnGround && (car.input->Left || car.input->Right)) {
+      lifted = true;
+      liftedAt = frame;
+      const Vector3 p = car.object->transform().position();
+      car.body->SetPosition(p + Vec3::up * 25.0f);
+      car.object->transform().SetPosition(p + Vec3::up * 25.0f);
+    }
+    if (!lifted || car.controller->isOnGround) return;
+    ++airborneFrames;
+    // PlayerInput reads the buttons a frame later: judge the buttons, not the throttle it made of them.
+    const bool straight = !car.input->Left && !car.input->Right && !car.input->Down;
+    const bool throttle = car.input->_controllerType == ControllerType::Auto || car.input->Up;
+    if (frame > liftedAt + 1 && (!straight || !throttle)) ++wrongFrames;
+  });
+  ASSERT_TRUE(lifted);
+  EXPECT_GT(airborneFrames, 20);
+  EXPECT_EQ(wrongFrames, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, PathAutopilotTest, ::testing::Values(ModeType::Classic, ModeType::Arcade),

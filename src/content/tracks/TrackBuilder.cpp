@@ -22,6 +22,22 @@ using namespace TrackParts;
 
 constexpr float kGateHeight = 6.5f;
 constexpr float kTriggerHeight = 9.0f;
+// A car put back at a standstill needs a run-up to be fast enough for the jump ahead, the longer the wider
+// the gap; nodes in it never become respawn points, or a car that fell would be put back short of the gap
+// over and over.
+constexpr float kRunUpBase = 40.0f;
+constexpr float kRunUpPerGapMetre = 5.0f;
+constexpr float kRunUpMax = 160.0f;
+// Cars come down this far past a gap. Nodes there, and on ramps, reach high enough to count a car that
+// flies over them.
+constexpr float kLandingReach = 60.0f;
+constexpr float kJumpTriggerHeight = 50.0f;
+// Past a jump the road stands on solid slabs this far: a car coming down from a big jump moves more than
+// its own height in one physics step and would pass through a road that is only a surface. The slabs have
+// no grip, so a hard landing does not stop the car dead.
+constexpr float kLandingLength = 120.0f;
+constexpr float kLandingSlabDepth = 4.0f;
+constexpr float kLandingSlabStep = 8.0f;
 
 bool NeedsRoad(TrackObjectKind k) {
   switch (k) {
@@ -85,6 +101,7 @@ void TrackBuilder::BuildGeometry(Transform* root, BuiltTrack& out) {
     mb.Clear();
     TrackMeshes::AddUnderside(mb, frames, look, 140.0f, 70.0f);
     out.chunks.push_back(MeshChild("Underside", root, mb, look.structure, -1));
+    LandingSlabs(root);
     PlaceRevive(0.0f, line.length(), root);
   } else {
     mb.Clear();
@@ -99,6 +116,64 @@ void TrackBuilder::BuildGeometry(Transform* root, BuiltTrack& out) {
     EndBarrier(line.At(0.0f), look, "StartBarrier", root);
     EndBarrier(line.At(line.length() - 0.5f), look, "EndBarrier", root);
   }
+}
+
+std::vector<std::pair<float, float>> TrackBuilder::Gaps() const {
+  std::vector<std::pair<float, float>> gaps;
+  const auto& samples = line.Samples();
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    if (!samples[i].gap || (i > 0 && samples[i - 1].gap)) continue;
+    std::size_t j = i;
+    while (j < samples.size() && samples[j].gap) ++j;
+    gaps.emplace_back(samples[i].distance, j < samples.size() ? samples[j].distance : line.length());
+  }
+  return gaps;
+}
+
+GameObject* TrackBuilder::LandingSlabs(Transform* root) const {
+  GameObject* holder = GameObject::Create("LandingSlabs", root);
+  const auto gaps = Gaps();
+  for (std::size_t g = 0; g < gaps.size(); ++g) {
+    const float from = gaps[g].second;
+    float to = std::min(from + kLandingLength, line.length());
+    if (g + 1 < gaps.size()) to = std::min(to, gaps[g + 1].first);
+    for (float d = from; d < to - 0.5f; d += kLandingSlabStep) {
+      const float step = std::min(kLandingSlabStep, to - d);
+      const TrackFrame f = line.At(d + 0.5f * step);
+      if (f.hover || f.gap) continue;
+      GameObject* slab = Posed("Slab", &holder->transform(), f, 0.0f, -0.5f * kLandingSlabDepth - 0.05f);
+      slab->layer = GameLayers::kGround;
+      const Vector3 size{2.0f * TrackMeshes::HalfDeck(f), kLandingSlabDepth, step + 0.4f};
+      slab->AddComponentWith<BoxCollider>([&](BoxCollider& b) {
+        b.SetSize(size);
+        b.SetFriction(0.0f);
+      });
+    }
+  }
+  return holder;
+}
+
+bool TrackBuilder::OnRamp(float distance, const std::vector<TrackObject>& objects) {
+  for (const TrackObject& o : objects)
+    if (o.kind == TrackObjectKind::Ramp && distance > o.at - 2.0f && distance < o.at + o.length + 2.0f)
+      return true;
+  return false;
+}
+
+bool TrackBuilder::NoRespawnAt(float distance, const std::vector<TrackObject>& objects) const {
+  if (line.InHover(distance)) return true;
+  for (const auto& gap : Gaps()) {
+    const float runUp = std::min(kRunUpMax, kRunUpBase + kRunUpPerGapMetre * (gap.second - gap.first));
+    if (distance > gap.first - runUp && distance < gap.second) return true;
+  }
+  // A car put back on a ramp would sit inside its wedge.
+  return OnRamp(distance, objects);
+}
+
+bool TrackBuilder::OverJump(float distance, const std::vector<TrackObject>& objects) const {
+  for (const auto& gap : Gaps())
+    if (distance >= gap.second && distance < gap.second + kLandingReach) return true;
+  return OnRamp(distance, objects);
 }
 
 bool TrackBuilder::Resolve(TrackObject& o, const std::string& source, std::string& error) const {
@@ -180,7 +255,7 @@ bool TrackBuilder::PlaceObjects(const std::vector<TrackObject>& objects, const s
         flagged = flagged ||
                   (o.kind == TrackObjectKind::Node && o.notForRespawn && std::abs(o.at - d) < 0.01f) ||
                   (o.kind == TrackObjectKind::Nodes && o.notForRespawn && d >= o.from && d <= o.to);
-      PlaceNode(d, flagged || line.InHover(d), &holder->transform(), out);
+      PlaceNode(d, flagged || NoRespawnAt(d, list), OverJump(d, list), &holder->transform(), out);
     }
   }
   // Check points are numbered in driving order, whatever order the file lists them in.
@@ -220,11 +295,14 @@ bool TrackBuilder::PlaceObjects(const std::vector<TrackObject>& objects, const s
   return true;
 }
 
-void TrackBuilder::PlaceNode(float distance, bool notForRespawn, Transform* parent, BuiltTrack& out) {
+void TrackBuilder::PlaceNode(float distance, bool notForRespawn, bool overJump, Transform* parent,
+                             BuiltTrack& out) {
   TrackFrame f = line.At(distance);
   int index = static_cast<int>(out.nodes.size());
   GameObject* go = Posed("Node_" + std::to_string(index), parent, f, 0.0f, kNodeHeight);
-  AddTrigger(go, "Node", {2.0f * TrackMeshes::HalfDeck(f) + 4.0f, kTriggerHeight, 3.0f}, {0, 2.0f, 0});
+  const float height = overJump ? kJumpTriggerHeight : kTriggerHeight;
+  AddTrigger(go, "Node", {2.0f * TrackMeshes::HalfDeck(f) + 4.0f, height, 3.0f},
+             {0, 0.5f * height - 2.5f, 0});
   Node* node = go->AddComponentWith<Node>([&](Node& n) {
     n.index = index;
     n.NotForRespawn = notForRespawn;

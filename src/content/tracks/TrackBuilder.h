@@ -6,6 +6,7 @@
 //
 // Geometry is built in the space of the root it is given, which should sit at the origin while building.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/tracks/TrackDesc.h"
@@ -54,7 +55,16 @@ class TrackBuilder {
 
  private:
   bool Resolve(TrackObject& o, const std::string& source, std::string& error) const;
-  void PlaceNode(float distance, bool notForRespawn, Transform* parent, BuiltTrack& out);
+  // Where each jump's gap starts and ends, in metres along the line.
+  std::vector<std::pair<float, float>> Gaps() const;
+  // Solid boxes under the road where cars land after a jump.
+  GameObject* LandingSlabs(Transform* root) const;
+  static bool OnRamp(float distance, const std::vector<TrackObject>& objects);
+  // Nodes in hover stretches, on ramps and in the run-up to a jump are no place to put a car back.
+  bool NoRespawnAt(float distance, const std::vector<TrackObject>& objects) const;
+  // On a ramp or where cars come down after a jump: a car may pass high above the road.
+  bool OverJump(float distance, const std::vector<TrackObject>& objects) const;
+  void PlaceNode(float distance, bool notForRespawn, bool overJump, Transform* parent, BuiltTrack& out);
   void PlaceSpawns(const TrackObject& o, Transform* parent, BuiltTrack& out);
   void PlaceGate(const TrackObject& o, bool finish, Transform* parent, BuiltTrack& out);
   void PlaceZoneEnds(const TrackObject& o, const char* startTag, const char* endTag, Transform* parent);

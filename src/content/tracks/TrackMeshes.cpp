@@ -1,6 +1,7 @@
 #include "content/tracks/TrackMeshes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -8,7 +9,9 @@ namespace hl {
 
 namespace {
 
-constexpr float kMetresPerV = 8.0f;  // the road texture covers 8 m of road
+constexpr float kMetresPerV = 8.0f;      // the road texture covers 8 m of road
+constexpr float kTwistLaneWidth = 1.5f;  // at most, metres, of the lanes across a rolling road
+constexpr float kTwistDeg = 0.5f;  // roll between two mesh frames above which the road counts as rolling
 
 struct Edge {
   Vector3 a, b;  // across the face, so that cross(forward, b - a) points out of it
@@ -64,12 +67,33 @@ void TrackMeshes::AddRoad(MeshBuilder& mb, const std::vector<TrackFrame>& frames
         return Edge{f.pos - f.right * HalfDeck(f), f.pos - f.right * (0.5f * f.width)};
       },
       road, 1.0f, TrackLook::kRoadU, edgeColour);
+  // Where the road rolls about its direction every quad is twisted, and the two triangles it is cut into
+  // tilt forwards and backwards by about the twist times half the width: a car hovering over them pitches
+  // from one to the next and loses its speed. There the surface is cut into narrow lanes, each of which
+  // follows the true twist closely. Ground roads only bank gently into their curves.
+  auto twisted = [&](std::size_t i) {
+    return style == TrackStyle::Sky && std::abs(frames[i + 1].bank - frames[i].bank) > kTwistDeg;
+  };
   FaceStrip(
       mb, frames,
       [](const TrackFrame& f) {
         return Edge{f.pos - f.right * (0.5f * f.width), f.pos + f.right * (0.5f * f.width)};
       },
-      road, 0.0f, TrackLook::kRoadU, tint);
+      [&](std::size_t i) { return road(i) && !twisted(i); }, 0.0f, TrackLook::kRoadU, tint);
+  float widest = 0.0f;
+  for (const TrackFrame& f : frames) widest = std::max(widest, f.width);
+  // An even count, so that the centre line, where cars mostly drive, runs along a lane's edge.
+  const int lanes = 2 * std::max(1, static_cast<int>(std::ceil(0.5f * widest / kTwistLaneWidth)));
+  for (int lane = 0; lane < lanes; ++lane) {
+    const float from = static_cast<float>(lane) / lanes, to = static_cast<float>(lane + 1) / lanes;
+    FaceStrip(
+        mb, frames,
+        [&](const TrackFrame& f) {
+          return Edge{f.pos + f.right * ((from - 0.5f) * f.width), f.pos + f.right * ((to - 0.5f) * f.width)};
+        },
+        [&](std::size_t i) { return road(i) && twisted(i); }, from * TrackLook::kRoadU,
+        to * TrackLook::kRoadU, tint);
+  }
   FaceStrip(
       mb, frames,
       [](const TrackFrame& f) {

@@ -55,6 +55,19 @@ class Walker {
     cur.pos = out.back().pos;
   }
 
+  // Steepest where it starts and level where it ends, so that a car coming down from a jump meets the
+  // slope at a glancing angle wherever it lands.
+  void Landing(float fall, float length) {
+    Vector3 start = cur.pos;
+    int n = std::max(2, static_cast<int>(std::ceil(length / kPointSpacing)));
+    for (int i = 1; i <= n; ++i) {
+      float t = static_cast<float>(i) / n;
+      float drop = fall * (1.0f - (1.0f - t) * (1.0f - t));
+      Emit(start + Forward() * (length * t) - Vec3::up * drop, bank, IsHoverRoll(bank));
+    }
+    cur.pos = out.back().pos;
+  }
+
   void Gap(float length, float drop) {
     out.back().gap = true;
     cur.pos = cur.pos + Forward() * length - Vec3::up * drop;
@@ -145,15 +158,15 @@ void LayOutPieces(const Json& pieces, const std::string& path, PieceCursor curso
     std::string at = path + "[" + std::to_string(i) + "].";
     if (!r.RequireObject(p, path + "[" + std::to_string(i) + "]")) return;
     r.OnlyKeys(p, at,
-               {"straight", "turn", "radius", "bank", "climb", "length", "gap", "drop", "loop", "shift",
-                "roll", "width", "wallLeft", "wallRight", "surface"});
+               {"straight", "turn", "radius", "bank", "climb", "length", "gap", "drop", "landing", "loop",
+                "shift", "roll", "width", "wallLeft", "wallRight", "surface"});
     ReadStyle(p, at, r, walk.Style());
     int shapes = 0;
-    for (const char* k : {"straight", "turn", "climb", "gap", "loop", "roll"})
+    for (const char* k : {"straight", "turn", "climb", "gap", "landing", "loop", "roll"})
       shapes += TrackFieldReader::Has(p, k);
     if (shapes != 1)
       return r.Fail(path + "[" + std::to_string(i) + "]",
-                    "needs exactly one of straight, turn, climb, gap, loop, roll");
+                    "needs exactly one of straight, turn, climb, gap, landing, loop, roll");
     float a = 0.0f, b = 0.0f, c = 0.0f;
     if (TrackFieldReader::Has(p, "straight")) {
       r.RequiredNumber(p, at, "straight", a, 1.0f, 2000.0f);
@@ -176,6 +189,13 @@ void LayOutPieces(const Json& pieces, const std::string& path, PieceCursor curso
       r.RequiredNumber(p, at, "gap", a, 2.0f, 120.0f);
       r.Number(p, at, "drop", b, -10.0f, 80.0f);
       if (r.Ok()) walk.Gap(a, b);
+    } else if (TrackFieldReader::Has(p, "landing")) {
+      b = 80.0f;
+      r.RequiredNumber(p, at, "landing", a, 1.0f, 200.0f);
+      r.Number(p, at, "length", b, 20.0f, 2000.0f);
+      // Its first stretch falls twice as steeply as the average.
+      if (r.Ok() && a > b * 0.35f) r.Fail(at + "landing", "is too steep for its length");
+      if (r.Ok()) walk.Landing(a, b);
     } else if (TrackFieldReader::Has(p, "loop")) {
       r.RequiredNumber(p, at, "loop", a, 15.0f, 120.0f);
       b = walk.Style().width + 4.0f;

@@ -6,6 +6,7 @@
 //   {"turn": 90, "radius": 60, "bank": 15}    degrees (positive: right), banked into the turn and out again
 //   {"climb": 12, "length": 80}               rise (or fall, negative) over a smooth S
 //   {"gap": 14, "drop": 2}                    no road for 14 m; it resumes 2 m lower (a jump)
+//   {"landing": 20, "length": 80}             falls 20 m, steepest at its start: where a big jump comes down
 //   {"loop": 28, "shift": 16}                 a full vertical loop of that radius, exiting 16 m to the right
 //   {"roll": 90, "length": 60}                roll the road about its direction (90: a wall, 180: upside
 //   down)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -165,6 +166,95 @@ TEST_F(TrackBuilderTest, NodesAreInOrderReachableAndAboveTheRoad) {
     }
   }
   EXPECT_GE(hover, 2);
+}
+
+TEST_F(TrackBuilderTest, AroundAJumpNodesCountCarsInTheAirAndNeverPutOneBackShortOfIt) {
+  // The gap runs from 200 to 208.5 m, the lip of its ramp starts at 185.7 m, a mega ramp stands at 230 to
+  // 250 m. A car put back in the run-up would be too slow for the jump; cars come down up to 60 m past it.
+  struct Case {
+    float distance;
+    bool respawn;  // a car may be put back here
+    bool tall;     // the trigger reaches high over the road
+  };
+  const Case cases[] = {
+      {95.0f, true, false}, {125.0f, false, false}, {185.0f, false, true},
+      {215.0f, true, true}, {245.0f, false, true},  {275.0f, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.distance);
+    Node* node = nullptr;
+    for (std::size_t i = 0; i < built.nodes.size(); ++i)
+      if (std::abs(built.nodeDistances[i] - c.distance) < 0.01f) node = built.nodes[i];
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->NotForRespawn, !c.respawn);
+    BoxCollider* trigger = node->gameObject()->GetComponent<BoxCollider>();
+    ASSERT_NE(trigger, nullptr);
+    // The node floats at hover height; its trigger reaches from below the road to its top.
+    const float top = TrackBuilder::kNodeHeight + trigger->center().y + 0.5f * trigger->size().y;
+    const float bottom = TrackBuilder::kNodeHeight + trigger->center().y - 0.5f * trigger->size().y;
+    EXPECT_LT(bottom, 0.0f);
+    if (c.tall)
+      EXPECT_GT(top, 30.0f);
+    else
+      EXPECT_LT(top, 10.0f);
+  }
+}
+
+TEST_F(TrackBuilderTest, ACarComingDownHardAfterTheGapStaysOnTheRoad) {
+  // Falling at 60 m/s a car moves more than its own height in one step: past the gap it meets solid road.
+  struct Case {
+    float distance;
+  };
+  for (const Case& c : {Case{212.0f}, Case{240.0f}, Case{300.0f}}) {
+    SCOPED_TRACE(c.distance);
+    TrackFrame f = builder->spline().At(c.distance);
+    GameObject* box = GameObject::Create("FallingCar");
+    box->transform().SetPosition(f.pos + Vec3::up * 3.0f);
+    box->AddComponentWith<BoxCollider>([](BoxCollider& b) { b.SetSize({1.8f, 0.65f, 3.8f}); });
+    Rigidbody* body = box->AddComponentWith<Rigidbody>([](Rigidbody& rb) { rb.SetMass(1200.0f); });
+    Physics::SyncTransforms();
+    body->SetVelocity(f.forward * 40.0f + Vec3::down * 60.0f);
+    for (int i = 0; i < 10; ++i) engine.Frame(0.02f);
+    EXPECT_GT(glm::dot(box->transform().position() - builder->spline().At(c.distance + 8.0f).pos, Vec3::up),
+              -0.5f)
+        << "the car went through the road";
+    Destroy(box);
+    engine.Frame(0.02f);
+  }
+}
+
+TEST_F(TrackBuilderTest, ARollingRoadFacesTheCarHoveringOverIt) {
+  // Half a turn of roll in 80 m: a hovering car sees the road's own up under it, not the tilt of triangles
+  // spanning the whole twisted width (up to 25 degrees forwards or backwards here).
+  TrackDesc rolled;
+  std::string error;
+  ASSERT_TRUE(TrackLoader::ParseTrackText(
+      R"({"style": "sky", "start": {"pos": [600, 0, 0]}, "defaults": {"width": 16},
+          "pieces": [{"straight": 40}, {"roll": 180, "length": 80}, {"straight": 40}]})",
+      "rolled.json", rolled, error))
+      << error;
+  TrackBuilder b(rolled);
+  BuiltTrack out;
+  GameObject* holder = GameObject::Create("Rolled");
+  b.BuildGeometry(&holder->transform(), out);
+  Physics::SyncTransforms();
+  for (float d = 45.0f; d < 120.0f; d += 3.7f) {
+    for (float offset : {-3.0f, 0.0f, 3.0f}) {
+      SCOPED_TRACE(::testing::Message() << d << " m, " << offset << " m to the right");
+      TrackFrame f = b.spline().At(d);
+      RaycastHit hit;
+      ASSERT_TRUE(Physics::Raycast(f.pos + f.right * offset + f.up * 1.4f, -f.up, hit, 4.0f,
+                                   GameLayers::kGroundMask));
+      // Off the centre the road's up truly leans along the road by the twist (radians a metre) times the
+      // offset; the mesh follows the roll in steps of a few degrees.
+      const float twist =
+          Vec3::Angle(b.spline().At(d + 0.5f).up, b.spline().At(d - 0.5f).up) * Mathf::Deg2Rad;
+      const float lean = std::atan(twist * std::abs(offset)) * Mathf::Rad2Deg;
+      const float along = std::asin(std::abs(glm::dot(hit.normal, f.forward))) * Mathf::Rad2Deg;
+      EXPECT_LT(along, lean + 5.0f);
+      EXPECT_LT(Vec3::Angle(hit.normal, f.up), lean + 5.0f + TrackBuilder::kMeshTurnDeg);
+    }
+  }
 }
 
 TEST_F(TrackBuilderTest, RoadWallsAndGapAreWhereTheyShouldBe) {

@@ -65,6 +65,26 @@ TEST(TrackLoaderTest, LoopsAndRollsAreHoverSections) {
   EXPECT_GT(line.At(10.0f).up.y, 0.99f);
 }
 
+TEST(TrackLoaderTest, ALandingFallsSteepestWhereItStartsAndEndsLevel) {
+  TrackDesc desc;
+  std::string error;
+  ASSERT_TRUE(TrackLoader::ParseTrackText(
+      R"({"style": "sky", "pieces": [{"straight": 60}, {"gap": 20, "drop": 3},
+          {"landing": 20, "length": 80}, {"straight": 40}]})",
+      "t.json", desc, error))
+      << error;
+  TrackSpline line(desc);
+  // Slope (fall per metre) over 10 m stretches: in the first stretch past the gap it is near twice the
+  // average of 0.25, and it dies away to level at the end.
+  auto slope = [&](float d) { return (line.At(d).pos.y - line.At(d + 10.0f).pos.y) / 10.0f; };
+  const float landingStart = 60.0f + 20.0f + 1.0f;
+  EXPECT_GT(slope(landingStart + 2.0f), 0.35f);
+  EXPECT_GT(slope(landingStart + 2.0f), slope(landingStart + 40.0f));
+  EXPECT_LT(slope(landingStart + 75.0f), 0.08f);
+  EXPECT_NEAR(line.At(line.length() - 1.0f).pos.y, -23.0f, 0.3f);
+  EXPECT_FALSE(line.At(landingStart + 30.0f).hover);
+}
+
 // Every broken file is refused, and the message names the file and the field at fault.
 TEST(TrackLoaderTest, RejectionsNameTheFileAndField) {
   struct Case {
@@ -82,6 +102,8 @@ TEST(TrackLoaderTest, RejectionsNameTheFileAndField) {
       {R"({"pieces": [{"straight": 10, "turn": 20}]})", "pieces[0]"},
       {R"({"pieces": [{"turn": 90, "radius": 5}]})", "pieces[0].radius"},
       {R"({"pieces": [{"climb": 90, "length": 20}]})", "pieces[0].climb"},
+      {R"({"pieces": [{"landing": 30, "length": 60}]})", "pieces[0].landing"},
+      {R"({"pieces": [{"landing": 10, "climb": 5}]})", "pieces[0]"},
       {R"({"pieces": [{"straight": 10, "surfce": "neon"}]})", "pieces[0].surfce"},
       {R"({"closed": true, "pieces": [{"straight": 100}]})", "pieces"},
       {R"({"pieces": [{"straight": 50}], "objects": [{"type": "tree", "at": 3}]})", "objects[0].type"},
