@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "app/FramePacer.h"
 #include "app/SoundOutput.h"
@@ -10,6 +11,7 @@
 #include "content/GameScenes.h"
 #include "content/ServiceObjects.h"
 #include "content/RaceRun.h"
+#include "content/audio/SoundBank.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/clock/Clock.h"
@@ -69,6 +71,10 @@ GameApp::~GameApp() {
 
 int GameApp::Run() {
   Debug::SetEchoLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
+  // Synthesizing the sound bank is the longest single step of start-up and needs nothing else of the
+  // game: it runs beside the window's opening and the sprites' painting. Its first user waits for it.
+  std::jthread soundBank([] { SoundBank::Shared(); });
+  std::jthread font([] { FontAtlas::Get(); });  // the next longest; texture versions are atomic
   const bool wantedScreenshot = !options.screenshot.empty();
   // Before the window opens: the quality level decides its anti-aliasing.
   if (options.quality >= 0) QualitySettings::SetQualityLevel(options.quality);
