@@ -1,5 +1,7 @@
 #include "app/FrameProfiler.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -48,7 +50,15 @@ void FrameProfiler::Add(const FrameSample& sample) {
 }
 
 void FrameProfiler::MarkFirstFrame(Clock::time_point at) {
-  if (firstFrame < 0) firstFrame = std::chrono::duration<double>(at - start).count();
+  if (firstFrame >= 0) return;
+  firstFrame = std::chrono::duration<double>(at - start).count();
+  firstFrameCpu = ProcessCpuSeconds();
+}
+
+double FrameProfiler::ProcessCpuSeconds() {
+  timespec t{};
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return 0;
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 void FrameProfiler::MarkFirstRaceFrame(Clock::time_point at) {
@@ -81,7 +91,8 @@ Json FrameProfiler::Summary(const Json& extra) const {
   j["sampledFrames"] = used.size();
   j["sampled"] = anyRacing ? "racing frames" : "every frame";
   j["startup"] = {{"firstFrameMs", std::round(firstFrame * 1000.0)},
-                  {"firstRaceFrameMs", std::round(firstRaceFrame * 1000.0)}};
+                  {"firstRaceFrameMs", std::round(firstRaceFrame * 1000.0)},
+                  {"cpuMsToFirstFrame", std::round(firstFrameCpu * 1000.0)}};
   Json phases = Json::object();
   phases["logic"] = Spread(column(&FrameSample::logic), 1000.0);
   phases["physics"] = Spread(column(&FrameSample::physics), 1000.0);
@@ -89,6 +100,7 @@ Json FrameProfiler::Summary(const Json& extra) const {
   phases["gpu"] = Spread(column(&FrameSample::gpu), 1000.0);
   phases["present"] = Spread(column(&FrameSample::present), 1000.0);
   phases["total"] = Spread(column(&FrameSample::total), 1000.0);
+  phases["cpu"] = Spread(column(&FrameSample::cpu), 1000.0);
   j["phasesMs"] = phases;
   std::vector<double> totals = column(&FrameSample::total);
   const double median = Percentile(totals, 0.5), p95 = Percentile(totals, 0.95);

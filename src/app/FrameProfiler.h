@@ -16,6 +16,9 @@ namespace hl {
 
 struct FrameSample {
   double logic = 0, physics = 0, render = 0, gpu = 0, present = 0, total = 0;  // seconds
+  // Processor time of the whole process over the frame, the rasteriser's threads included: unlike the
+  // wall-clock phases it hardly moves when other programs share the cores.
+  double cpu = 0;
   int drawCalls = 0, triangles = 0;
   bool racing = false;  // the race was under way (not loading, not the start sequence, not the result)
 };
@@ -28,7 +31,7 @@ class FrameProfiler {
 
   void Add(const FrameSample& sample);
   // Start-up marks, in seconds since `start`: the first frame shown, the first with the race scene up.
-  void MarkFirstFrame(Clock::time_point at);
+  void MarkFirstFrame(Clock::time_point at);  // also notes the processor time spent until then
   void MarkFirstRaceFrame(Clock::time_point at);
 
   // {"frames", "sampledFrames", "startup": {...}, "phases": {name: {median, p95, mean, max}} in ms,
@@ -40,6 +43,8 @@ class FrameProfiler {
   static double Percentile(std::vector<double> values, double fraction);
   // Peak and current resident set of this process in MiB, from /proc/self/status (-1 when unreadable).
   static double PeakResidentMiB();
+  // Seconds of processor time this process has used, all threads.
+  static double ProcessCpuSeconds();
   static double ResidentMiB();
 
   Clock::time_point start = Clock::now();
@@ -47,7 +52,7 @@ class FrameProfiler {
  private:
   std::vector<FrameSample> samples;
   long long frames = 0;
-  double firstFrame = -1, firstRaceFrame = -1;
+  double firstFrame = -1, firstRaceFrame = -1, firstFrameCpu = -1;
 };
 
 }  // namespace hl

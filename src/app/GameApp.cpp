@@ -273,6 +273,9 @@ void GameApp::RecordFrame(FrameProfiler::Clock::time_point begin) {
   sample.gpu = seconds(drawn, finished);
   sample.present = seconds(finished, shown);
   sample.total = seconds(begin, shown);
+  const double cpu = FrameProfiler::ProcessCpuSeconds();
+  sample.cpu = lastCpu > 0 ? cpu - lastCpu : 0;
+  lastCpu = cpu;
   if (renderer) {
     sample.drawCalls = renderer->submittedDrawCalls();
     sample.triangles = renderer->stats().triangles;

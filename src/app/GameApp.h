@@ -71,6 +71,7 @@ class GameApp {
   RunRecord run;
   std::shared_ptr<Texture> interfaceAtlas;
   std::unique_ptr<FrameProfiler> profiler;  // --perf-report
+  double lastCpu = 0;                       // process time at the end of the last timed frame
 };
 
 }  // namespace hl
