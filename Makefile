@@ -7,7 +7,7 @@ GL_TESTS   := Gl*:Window*
 # Whole races of every level: minutes under the sanitizers, so they run in the optimised build only.
 SLOW_TESTS := EveryLevel*
 
-.PHONY: run test asan-test bench bootstrap build clean
+.PHONY: run test asan-test bench window-bench bootstrap build clean
 
 bootstrap:
 	@./scripts/bootstrap.sh
@@ -37,6 +37,10 @@ asan-test: bootstrap
 
 bench: build
 	for b in $(BUILD)/*_bench; do $$b; done
+
+# Frame time of a six-car race in the real window under Xvfb, pinned to two cores (see docs/performance.md).
+window-bench: build
+	BUILD=$(BUILD) ./bench/window_frame_bench.sh
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

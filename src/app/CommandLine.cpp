@@ -27,6 +27,8 @@ std::string UsageText() {
          "  --race MODE:LEVEL      start straight in a race\n"
          "  --autopilot            the player's car drives itself along the track\n"
          "  --screenshot FILE.png  draw --frames frames (60 if not given) and write the last one, then exit\n"
+         "  --perf-report FILE.json  step fixed frames unpaced and write where each frame's time went\n"
+         "  --quality LEVEL        low, medium or high graphics (default: the game's choice)\n"
          "  --seed N               seed of the game's random source (default 1)\n"
          "  --list-levels          print every playable MODE:LEVEL and exit\n"
          "  --no-ads               show no ads at all (banners, interstitials, videos)\n"
@@ -69,6 +71,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(cl.screenshot)) return {std::nullopt, "--screenshot needs a file name"};
     } else if (a == "--report") {
       if (!value(cl.report)) return {std::nullopt, "--report needs a file name"};
+    } else if (a == "--perf-report") {
+      if (!value(cl.perfReport)) return {std::nullopt, "--perf-report needs a file name"};
+    } else if (a == "--quality") {
+      static const char* const kLevels[] = {"low", "medium", "high"};
+      if (!value(text)) return {std::nullopt, "--quality needs low, medium or high"};
+      for (int q = 0; q < 3; ++q)
+        if (text == kLevels[q]) cl.quality = q;
+      if (cl.quality < 0) return {std::nullopt, "--quality needs low, medium or high, not '" + text + "'"};
     } else if (a == "--frames") {
       if (!value(text) || !ParseNumber(text, 0, number) || number > 100000000)
         return {std::nullopt, "--frames needs a whole number of frames"};
@@ -83,6 +93,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   // A headless run draws nothing, and no frames leave no last frame: either would quietly write no picture.
   if (!cl.screenshot.empty() && cl.headless)
     return {std::nullopt, "--screenshot needs the window; it cannot be used with --headless"};
+  if (!cl.perfReport.empty() && cl.headless)
+    return {std::nullopt, "--perf-report times the window's frames; it cannot be used with --headless"};
   if (!cl.screenshot.empty() && cl.frames == 0)
     return {std::nullopt, "--screenshot needs at least one frame"};
   return {cl, {}};

@@ -18,6 +18,8 @@ struct CommandLine {
   std::string race;        // MODE:LEVEL
   std::string screenshot;  // FILE.png
   std::string report;      // FILE.json
+  std::string perfReport;  // FILE.json: frame-time breakdown, draw calls, memory, start-up time
+  int quality = -1;        // 0 Low, 1 Medium, 2 High; -1: the game's own choice
   int frames = -1;         // -1: run until the game quits
   unsigned long long seed = 1;
   bool listLevels = false;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "app/FramePacer.h"
 #include "app/SoundOutput.h"
@@ -10,6 +11,7 @@
 #include "content/GameScenes.h"
 #include "content/ServiceObjects.h"
 #include "content/RaceRun.h"
+#include "content/audio/SoundBank.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/clock/Clock.h"
@@ -25,6 +27,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/SdkDispatcher.h"
@@ -34,6 +37,8 @@
 #include "platform/ui/UIEventSystem.h"
 #include "platform/window/Window.h"
 #include "progress/GameEnums.h"
+#include "progress/PlayerData.h"
+#include "race/GameManager.h"
 
 namespace hl {
 namespace {
@@ -48,7 +53,13 @@ bool ShowsNothing(const std::string& driver) { return driver == "offscreen" || d
 
 }  // namespace
 
-GameApp::GameApp(CommandLine opts) : options(std::move(opts)) {}
+GameApp::GameApp(CommandLine opts) : options(std::move(opts)) {
+  if (!options.perfReport.empty()) {
+    // Room for a whole --race run (ten minutes of frames and the result), so recording never allocates.
+    const long long room = options.frames > 0 ? options.frames : kRaceFrameCap + kAfterRaceFrames;
+    profiler = std::make_unique<FrameProfiler>(static_cast<std::size_t>(room));
+  }
+}
 
 GameApp::~GameApp() {
   // Objects go before the data they point at; the renderer before the window whose context it draws with.
@@ -60,7 +71,13 @@ GameApp::~GameApp() {
 
 int GameApp::Run() {
   Debug::SetEchoLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
+  // Synthesizing the sound bank is the longest single step of start-up and needs nothing else of the
+  // game: it runs beside the window's opening and the sprites' painting. Its first user waits for it.
+  std::jthread soundBank([] { SoundBank::Shared(); });
+  std::jthread font([] { FontAtlas::Get(); });  // the next longest; texture versions are atomic
   const bool wantedScreenshot = !options.screenshot.empty();
+  // Before the window opens: the quality level decides its anti-aliasing.
+  if (options.quality >= 0) QualitySettings::SetQualityLevel(options.quality);
   if (!options.headless && !OpenWindow()) {
     options.headless = true;
     if (options.frames < 0) options.frames = wantedScreenshot ? kScreenshotFrames : kFallbackFrames;
@@ -124,6 +141,7 @@ bool GameApp::Boot() {
   AnalyticsSdk::SetTimestampSource([] { return Clock::Now().ToText(); });
 
   data->globalManager.Initialize();
+  if (options.quality >= 0) data->globalManager.Quality = static_cast<QualitySetting>(options.quality);
   data->modes.LoadAllProgress();
 
   // Paint the interface sprites and bake the font now, not in the middle of the first frame that shows text.
@@ -197,12 +215,21 @@ int GameApp::RunWindowed() {
   SyncScreenSize();  // the input system started from the default size
   const bool screenshot = !options.screenshot.empty();
   if (screenshot && options.frames < 0) options.frames = kScreenshotFrames;
+  const bool fixedStep = screenshot || profiler;
   const long long limit = options.frames;
   const int refresh = window->vsyncRate();
   FramePacer pacer(Device::TargetFrameRate());
   bool quit = false;
   int status = 0;
+  long long raceEndedAt = -1;
   while (limit < 0 || run.frames < limit) {
+    // A timed --race run with no --frames ends like a headless one: a few seconds after the result.
+    if (profiler && limit < 0 && !options.race.empty()) {
+      if (raceEndedAt < 0 && RaceRunFinished()) raceEndedAt = run.frames;
+      if (raceEndedAt >= 0 && run.frames - raceEndedAt >= kAfterRaceFrames) break;
+      if (run.frames >= kRaceFrameCap) break;
+    }
+    const auto frameBegin = FrameProfiler::Clock::now();
     if (!HandleWindow(window->PumpEvents())) {
       quit = true;
       break;
@@ -210,19 +237,55 @@ int GameApp::RunWindowed() {
     pacer.SetRate(Device::TargetFrameRate());
     pacer.SetVsyncHoldsRate(refresh > 0 && refresh <= pacer.rate());
     // Screenshots step a fixed time so that the same frames draw the same picture.
-    engine->Frame(screenshot ? kHeadlessFrameTime : pacer.FrameTime());
+    engine->Frame(fixedStep ? kHeadlessFrameTime : pacer.FrameTime());
     ++run.frames;
     if (screenshot && run.frames == limit && !SaveScreenshot()) status = 1;
-    window->Swap();
+    if (profiler)
+      RecordFrame(frameBegin);
+    else
+      window->Swap();
     if (Application::QuitRequested()) {
       quit = true;
       break;
     }
-    if (!screenshot) pacer.Wait();
+    if (!fixedStep) pacer.Wait();
   }
   if (quit) engine->NotifyQuit();
   window->SetEventCallback({});
   return status;
+}
+
+// Finishes the frame in two timed steps, the driver's rasterising and the swap, and records the sample.
+void GameApp::RecordFrame(FrameProfiler::Clock::time_point begin) {
+  using Clock = FrameProfiler::Clock;
+  const Clock::time_point drawn = Clock::now();
+  if (renderer) renderer->Finish();
+  const Clock::time_point finished = Clock::now();
+  window->Swap();
+  const Clock::time_point shown = Clock::now();
+  auto seconds = [](Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+  };
+  const FramePhaseTimes& phases = engine->LastFrameTimes();
+  FrameSample sample;
+  sample.physics = phases.physics;
+  sample.render = phases.render;
+  sample.logic = seconds(begin, drawn) - phases.physics - phases.render;  // the window's events as well
+  sample.gpu = seconds(drawn, finished);
+  sample.present = seconds(finished, shown);
+  sample.total = seconds(begin, shown);
+  const double cpu = FrameProfiler::ProcessCpuSeconds();
+  sample.cpu = lastCpu > 0 ? cpu - lastCpu : 0;
+  lastCpu = cpu;
+  if (renderer) {
+    sample.drawCalls = renderer->submittedDrawCalls();
+    sample.triangles = renderer->stats().triangles;
+  }
+  const GameManager* race = GameManager::Instance;
+  sample.racing = race && !race->IsGamePlayHalted && !race->isCompleted && !race->IsGameFailed;
+  profiler->Add(sample);
+  profiler->MarkFirstFrame(shown);
+  if (race && race->PlayerCar.Get()) profiler->MarkFirstRaceFrame(shown);
 }
 
 bool GameApp::HandleWindow(const PumpResult& pumped) {
@@ -268,6 +331,14 @@ bool GameApp::SaveScreenshot() {
 }
 
 void GameApp::Finish() {
+  if (profiler) {
+    const QualityLevel& q = QualitySettings::Current();
+    Json extra = {{"quality", q.name},
+                  {"window", {{"width", window ? window->width() : 0}, {"height", window ? window->height() : 0},
+                              {"videoDriver", window ? window->videoDriver() : std::string("none")}}},
+                  {"race", options.race}};
+    WriteRunReport(options.perfReport, profiler->Summary(extra));
+  }
   if (options.report.empty()) return;
   if (engine) run.scenes = SceneManager::EnteredScenes();
   GameData empty;

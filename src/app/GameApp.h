@@ -6,11 +6,13 @@
 // and paces its frames to the device's target frame rate (60 unless the game sets another). Without a
 // display it says so in one line and runs headless. A screenshot run (--screenshot) steps a fixed frame time
 // with no pacing, so that the same frames give the same picture, and draws offscreen when there is no
-// display.
+// display. A --perf-report run steps the same way, so that every run times the same frames, and waits for
+// the driver after each frame to see what it costs.
 #include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/FrameProfiler.h"
 #include "app/RunReport.h"
 #include "platform/window/WindowInputBridge.h"
 
@@ -54,6 +56,7 @@ class GameApp {
   bool HandleWindow(const PumpResult& pumped);  // false when the window was closed
   void SyncScreenSize();
   bool SaveScreenshot();
+  void RecordFrame(FrameProfiler::Clock::time_point begin);
   void Finish();
 
   CommandLine options;
@@ -68,6 +71,8 @@ class GameApp {
   bool paused = false;  // minimised
   RunRecord run;
   std::shared_ptr<Texture> interfaceAtlas;
+  std::unique_ptr<FrameProfiler> profiler;  // --perf-report
+  double lastCpu = 0;                       // process time at the end of the last timed frame
 };
 
 }  // namespace hl

@@ -20,6 +20,16 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_FALSE(ParseCommandLine({}).options->noAds) << "ads are on unless the player says otherwise";
 }
 
+TEST(CommandLine, ReadsThePerformanceOptions) {
+  auto r = ParseCommandLine({"--race", "Arcade:6", "--perf-report", "perf.json", "--quality", "low"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->perfReport, "perf.json");
+  EXPECT_EQ(r.options->quality, 0);
+  EXPECT_EQ(ParseCommandLine({"--quality", "medium"}).options->quality, 1);
+  EXPECT_EQ(ParseCommandLine({"--quality", "high"}).options->quality, 2);
+  EXPECT_EQ(ParseCommandLine({}).options->quality, -1);  // left to the game
+}
+
 TEST(CommandLine, RejectsBadOptionsWithAReason) {
   const std::vector<std::vector<std::string>> bad = {{"--bogus"},
                                                      {"--frames"},
@@ -32,7 +42,12 @@ TEST(CommandLine, RejectsBadOptionsWithAReason) {
                                                      {"--report"},
                                                      {"--screenshot", "x.png", "--headless"},
                                                      {"--screenshot", "x.png", "--frames", "0"},
-                                                     {"--screenshot"}};
+                                                     {"--screenshot"},
+                                                     {"--perf-report"},
+                                                     {"--perf-report", "p.json", "--headless"},
+                                                     {"--quality"},
+                                                     {"--quality", "ultra"},
+                                                     {"--quality", "1"}};
   for (const auto& args : bad) {
     auto r = ParseCommandLine(args);
     EXPECT_FALSE(r.options) << args[0];

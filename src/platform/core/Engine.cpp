@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "platform/core/Component.h"
@@ -14,6 +15,11 @@ namespace {
 Engine* gEngine = nullptr;
 // Slack on the fixed-step accumulator: fifty frames of 0.02 s must give exactly fifty steps.
 constexpr double kStepSlack = 1e-7;
+
+using PhaseClock = std::chrono::steady_clock;
+double Seconds(PhaseClock::time_point from, PhaseClock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
 }  // namespace
 
 Engine::Engine() {
@@ -52,6 +58,8 @@ void Engine::Frame(float realDelta) {
   st.time += st.deltaTime;
   ++st.frameCount;
 
+  const PhaseClock::time_point begin = PhaseClock::now();
+  phaseTimes = {};
   ForEachSystem([&](EngineSystem& s) { s.BeginFrame(); });
   FlushStarts();
   RunFixedSteps();
@@ -60,9 +68,13 @@ void Engine::Frame(float realDelta) {
   routines.Tick(st.frameCount, st.time, st.unscaledTime);
   ForEachSystem([&](EngineSystem& s) { s.Animate(); });
   ForEachRunning([](Component& c) { c.LateUpdate(); });
+  const PhaseClock::time_point renderBegin = PhaseClock::now();
   ForEachSystem([&](EngineSystem& s) { s.Render(); });
+  const PhaseClock::time_point renderEnd = PhaseClock::now();
   FlushDestroyed();
   ForEachSystem([&](EngineSystem& s) { s.EndFrame(); });
+  phaseTimes.render = Seconds(renderBegin, renderEnd);
+  phaseTimes.logic = Seconds(begin, PhaseClock::now()) - phaseTimes.render - phaseTimes.physics;
 }
 
 void Engine::RunFixedSteps() {
@@ -74,7 +86,10 @@ void Engine::RunFixedSteps() {
     st.inFixedStep = true;
     st.fixedTime += Time::kFixedDeltaTime;
     ForEachRunning([](Component& c) { c.FixedUpdate(); });
+    const PhaseClock::time_point stepBegin = PhaseClock::now();
     ForEachSystem([&](EngineSystem& s) { s.FixedStep(Time::kFixedDeltaTime); });
+    phaseTimes.physics += Seconds(stepBegin, PhaseClock::now());
+    ++phaseTimes.fixedSteps;
     st.inFixedStep = false;
   }
   if (fixedAccumulator < 0.0) fixedAccumulator = 0.0;

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/FramePhaseTimes.h"
 #include "platform/core/Routine.h"
 
 namespace hl {
@@ -68,6 +69,8 @@ class Engine {
   }
 
   RoutineScheduler& Routines() { return routines; }
+  // How long the phases of the last finished frame took.
+  const FramePhaseTimes& LastFrameTimes() const { return phaseTimes; }
 
   // Scenes. Objects are created in the active scene; the keep-alive scene holds objects that survive loads.
   Scene* ActiveScene() const { return active; }
@@ -130,6 +133,7 @@ class Engine {
   int deferDepth = 0;
   bool liveHasHoles = false;
   double fixedAccumulator = 0.0;
+  FramePhaseTimes phaseTimes;
 };
 
 }  // namespace hl

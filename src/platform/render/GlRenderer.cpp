@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -129,6 +130,21 @@ Vertex MakeVertex(const Vector3& p, const Vector3& n, const Vector2& uv, const C
   return {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
 }
 
+// The shader switches a material needs: fog kind (0..3), lit, textured, blurred.
+constexpr std::size_t kSurfaceVariants = 4 * 2 * 2 * 2;
+std::size_t SurfaceVariant(int fog, bool lit, bool textured, bool blur) {
+  return static_cast<std::size_t>(fog) * 8 + (lit ? 4 : 0) + (textured ? 2 : 0) + (blur ? 1 : 0);
+}
+
+std::string SurfaceFragmentSource(std::size_t variant) {
+  std::string src = "#version 330 core\n";
+  src += "#define FOG " + std::to_string(variant / 8) + "\n";
+  src += "#define LIT " + std::to_string((variant >> 2) & 1) + "\n";
+  src += "#define TEXTURED " + std::to_string((variant >> 1) & 1) + "\n";
+  src += "#define BLUR " + std::to_string(variant & 1) + "\n";
+  return src + gl::kSurfaceFragmentBody;
+}
+
 std::uint64_t NextRendererId() {
   static std::uint64_t counter = 0;
   return ++counter;
@@ -141,12 +157,21 @@ struct GlRenderer::State {
   std::uint64_t id = NextRendererId();
   bool ok = false;
   bool reportedError = false;
+  int draws = 0;  // this frame's
 
-  GLuint surface = 0, sky = 0, emptyVao = 0;
-  struct {
-    GLint viewProj, model, normalMat, texST, color, lit, fog, fogParams, fogColor, lightDir, lightColor,
-        ambient, camPos, tex, blurStep;
-  } u{};
+  // One surface program per shader variant, linked when a material first needs it. Uniform values belong
+  // to a program, so each keeps the frame and view whose values it last received.
+  struct Surface {
+    GLuint program = 0;
+    bool failed = false;
+    std::uint64_t frame = 0, view = 0;
+    GLint viewProj, model, normalMat, texST, color, fogParams, fogColor, lightDir, lightColor, ambient, camPos,
+        blurStep;
+  };
+  std::array<Surface, kSurfaceVariants> surfaces{};
+  Surface* current = nullptr;  // the surface program in use
+  std::uint64_t frameSerial = 0, viewSerial = 0;
+  GLuint sky = 0, emptyVao = 0;
   struct {
     GLint invViewProj, camPos, top, horizon, bottom, exponent;
   } su{};
@@ -161,6 +186,8 @@ struct GlRenderer::State {
   std::vector<Vertex> staging;
   std::vector<ParticleSystem*> particleOrder;
   SceneLighting lighting;
+  Matrix4 viewProjection{1.0f};
+  Vector3 cameraPosition{0.0f};
   std::shared_ptr<Texture> white = Texture::White();
 
   // What is bound, so repeated state is not sent again.
@@ -171,6 +198,7 @@ struct GlRenderer::State {
   void ResetCache() {
     program = vao = texture = 0;
     material = nullptr;
+    current = nullptr;
     blend = depthWrite = cull = -1;
   }
   void UseProgram(GLuint p) {
@@ -214,11 +242,13 @@ struct GlRenderer::State {
     return obj;
   }
 
+  Surface* SurfaceFor(std::size_t variant);
+  void UseSurface(Surface& p);
   GlMesh& Prepare(const Mesh& mesh);
   void UploadRange(const Mesh& mesh, int first, int end);
   GLuint TextureFor(const TextureBase* t);
   GlTarget& Target(const RenderTexture& rt);
-  void UseMaterial(const Material& m);
+  bool UseMaterial(const Material& m);  // false when its shader variant could not be built
   void SetModel(const Matrix4& model);
   void DrawSurface(const DrawItem& d);
   void DrawSky(const ViewState& view);
@@ -339,39 +369,92 @@ GLuint GlRenderer::State::TextureFor(const TextureBase* base) {
   return gt.tex;
 }
 
-void GlRenderer::State::UseMaterial(const Material& m) {
-  UseProgram(surface);
+GlRenderer::State::Surface* GlRenderer::State::SurfaceFor(std::size_t variant) {
+  Surface& p = surfaces[variant];
+  if (p.program || p.failed) return p.program ? &p : nullptr;
+  const std::string fragment = SurfaceFragmentSource(variant);
+  p.program = Link(gl::kSurfaceVertex, fragment.c_str(), "surface");
+  if (!p.program) {
+    p.failed = true;  // logged once; its draws are skipped
+    return nullptr;
+  }
+  auto loc = [&](const char* n) { return glGetUniformLocation(p.program, n); };
+  p.viewProj = loc("uViewProj");
+  p.model = loc("uModel");
+  p.normalMat = loc("uNormalMat");
+  p.texST = loc("uTexST");
+  p.color = loc("uColor");
+  p.fogParams = loc("uFogParams");
+  p.fogColor = loc("uFogColor");
+  p.lightDir = loc("uLightDir");
+  p.lightColor = loc("uLightColor");
+  p.ambient = loc("uAmbient");
+  p.camPos = loc("uCamPos");
+  p.blurStep = loc("uBlurStep");
+  glUseProgram(p.program);
+  glUniform1i(loc("uTex"), 0);
+  glUseProgram(program);  // what was in use stays in use
+  return &p;
+}
+
+// Binds a surface program and brings its frame and view uniforms up to date.
+void GlRenderer::State::UseSurface(Surface& p) {
+  if (current != &p) material = nullptr;  // the material's uniforms live in the program
+  current = &p;
+  UseProgram(p.program);
+  if (p.frame != frameSerial) {
+    p.frame = frameSerial;
+    const SceneLighting& l = lighting;
+    glUniform3f(p.lightDir, l.sunDirection.x, l.sunDirection.y, l.sunDirection.z);
+    glUniform3f(p.lightColor, l.sunColor.r, l.sunColor.g, l.sunColor.b);
+    glUniform3f(p.ambient, l.ambient.r, l.ambient.g, l.ambient.b);
+    glUniform3f(p.fogParams, l.fogStart, l.fogEnd, l.fogDensity);
+    glUniform3f(p.fogColor, l.fogColor.r, l.fogColor.g, l.fogColor.b);
+  }
+  if (p.view != viewSerial) {
+    p.view = viewSerial;
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform3f(p.camPos, cameraPosition.x, cameraPosition.y, cameraPosition.z);
+  }
+}
+
+bool GlRenderer::State::UseMaterial(const Material& m) {
+  const TextureBase* sampled = m.SampledTexture();
+  const float blur = sampled ? m.blurSize() : 0.0f;
+  const int fog = lighting.fog && m.receiveFog ? static_cast<int>(lighting.fogMode) : 0;
+  Surface* p = SurfaceFor(SurfaceVariant(fog, m.lit(), sampled != nullptr, blur != 0.0f));
+  if (!p) return false;
+  UseSurface(*p);
   SetBlend(m.transparent);
   SetDepthWrite(!m.transparent);
   SetCull(!m.doubleSided);
-  const TextureBase* sampled = m.SampledTexture();
-  BindTexture(TextureFor(sampled));
-  if (material == &m) return;
+  if (sampled) BindTexture(TextureFor(sampled));
+  if (material == &m) return true;
   material = &m;
-  const float blur = sampled ? m.blurSize() : 0.0f;
-  glUniform2f(u.blurStep, sampled ? blur / static_cast<float>(std::max(sampled->width(), 1)) : 0.0f,
-              sampled ? blur / static_cast<float>(std::max(sampled->height(), 1)) : 0.0f);
-  glUniform4f(u.color, m.color.r, m.color.g, m.color.b, m.color.a);
-  glUniform1i(u.lit, m.lit() ? 1 : 0);
-  glUniform1i(u.fog, lighting.fog && m.receiveFog ? static_cast<int>(lighting.fogMode) : 0);
-  glUniform4f(u.texST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+  if (blur != 0.0f)
+    glUniform2f(p->blurStep, blur / static_cast<float>(std::max(sampled->width(), 1)),
+                blur / static_cast<float>(std::max(sampled->height(), 1)));
+  glUniform4f(p->color, m.color.r, m.color.g, m.color.b, m.color.a);
+  glUniform4f(p->texST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
               m.mainTextureOffset.y);
+  return true;
 }
 
 void GlRenderer::State::SetModel(const Matrix4& model) {
   glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-  glUniformMatrix4fv(u.model, 1, GL_FALSE, &model[0][0]);
-  glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, &normal[0][0]);
+  glUniformMatrix4fv(current->model, 1, GL_FALSE, &model[0][0]);
+  glUniformMatrix3fv(current->normalMat, 1, GL_FALSE, &normal[0][0]);
 }
 
 void GlRenderer::State::DrawSurface(const DrawItem& d) {
   GlMesh& gm = Prepare(*d.mesh);
-  UseMaterial(*d.material);
+  if (!UseMaterial(*d.material)) return;
   SetModel(d.model);
   BindVao(gm.vao);
   const SubMesh& sm = d.mesh->subMeshes()[static_cast<std::size_t>(d.subMesh)];
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sm.indexCount), GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(static_cast<std::uintptr_t>(sm.indexStart) * sizeof(std::uint32_t)));
+  ++draws;
 }
 
 void GlRenderer::State::DrawSky(const ViewState& view) {
@@ -393,6 +476,7 @@ void GlRenderer::State::DrawSky(const ViewState& view) {
   SetCull(false);
   BindVao(emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++draws;
 }
 
 void GlRenderer::State::DrawSkidMarks(const SkidMarks& s) {
@@ -400,12 +484,13 @@ void GlRenderer::State::DrawSkidMarks(const SkidMarks& s) {
   const Material* m = s.material.get();
   if (!mesh || !m) return;
   GlMesh& gm = Prepare(*mesh);
-  UseMaterial(*m);
+  if (!UseMaterial(*m)) return;
   SetModel(Matrix4(1.0f));
   BindVao(gm.vao);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -2.0f);  // lie on the road without fighting it for depth
   glDrawElements(GL_TRIANGLES, s.markCount() * 6, GL_UNSIGNED_INT, nullptr);
+  ++draws;
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -451,15 +536,19 @@ void GlRenderer::State::DrawParticles(const ViewState& view, const DrawLists& li
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(staging.size() * sizeof(Vertex)),
                   staging.data());
-  SetModel(Matrix4(1.0f));
   std::size_t first = 0;
   for (ParticleSystem* ps : particleOrder) {
     const Material& m = ps->material ? *ps->material : DefaultParticleMaterial();
-    UseMaterial(m);
+    if (!UseMaterial(m)) {
+      first += static_cast<std::size_t>(ps->particleCount());
+      continue;
+    }
+    SetModel(Matrix4(1.0f));
     SetCull(false);
     BindVao(particleVao);
     glDrawElements(GL_TRIANGLES, ps->particleCount() * 6, GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(first * 6 * sizeof(std::uint32_t)));
+    ++draws;
     first += static_cast<std::size_t>(ps->particleCount());
   }
 }
@@ -493,9 +582,9 @@ void GlRenderer::State::BeginView(const ViewState& view) {
     SetDepthWrite(true);
     glClear(clear);
   }
-  UseProgram(surface);
-  glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, &view.viewProjection[0][0]);
-  glUniform3f(u.camPos, view.position.x, view.position.y, view.position.z);
+  viewProjection = view.viewProjection;
+  cameraPosition = view.position;
+  ++viewSerial;
 }
 
 void GlRenderer::State::UploadInterface(const UIDrawList& list) {
@@ -546,20 +635,17 @@ void GlRenderer::State::DrawInterface(const UIDrawList& list) {
     glDrawElements(
         GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
         reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.firstIndex) * sizeof(std::uint32_t)));
+    ++draws;
   }
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_DEPTH_TEST);
 }
 
 GlRenderer::GlRenderer() : s(std::make_unique<State>()) {
-  s->surface = Link(gl::kSurfaceVertex, gl::kSurfaceFragment, "surface");
   s->sky = Link(gl::kSkyVertex, gl::kSkyFragment, "sky");
   s->ui = Link(gl::kInterfaceVertex, gl::kInterfaceFragment, "interface");
-  if (!s->surface || !s->sky || !s->ui) return;
-  auto loc = [&](const char* n) { return glGetUniformLocation(s->surface, n); };
-  s->u = {loc("uViewProj"),   loc("uModel"),   loc("uNormalMat"), loc("uTexST"),    loc("uColor"),
-          loc("uLit"),        loc("uFog"),     loc("uFogParams"), loc("uFogColor"), loc("uLightDir"),
-          loc("uLightColor"), loc("uAmbient"), loc("uCamPos"),    loc("uTex"),      loc("uBlurStep")};
+  // The commonest variant, lit and textured without fog, proves the surface shader builds at all.
+  if (!s->SurfaceFor(SurfaceVariant(0, true, true, false)) || !s->sky || !s->ui) return;
   auto sloc = [&](const char* n) { return glGetUniformLocation(s->sky, n); };
   s->su = {sloc("uInvViewProj"), sloc("uCamPos"), sloc("uTop"),
            sloc("uHorizon"),     sloc("uBottom"), sloc("uExponent")};
@@ -579,8 +665,6 @@ GlRenderer::GlRenderer() : s(std::make_unique<State>()) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s->uiEbo);
   SetInterfaceLayout();
   glBindVertexArray(0);
-  glUseProgram(s->surface);
-  glUniform1i(s->u.tex, 0);
   glUseProgram(s->ui);
   glUniform1i(glGetUniformLocation(s->ui, "uTex"), 0);
   s->uiScreen = glGetUniformLocation(s->ui, "uScreen");
@@ -589,7 +673,7 @@ GlRenderer::GlRenderer() : s(std::make_unique<State>()) {
 }
 
 GlRenderer::~GlRenderer() {
-  glDeleteProgram(s->surface);
+  for (const State::Surface& p : s->surfaces) glDeleteProgram(p.program);
   glDeleteProgram(s->sky);
   glDeleteProgram(s->ui);
   glDeleteVertexArrays(1, &s->uiVao);
@@ -603,8 +687,15 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::ok() const { return s->ok; }
 
+void GlRenderer::Finish() const {
+  if (s->ok) glFinish();
+}
+
+int GlRenderer::submittedDrawCalls() const { return s->draws; }
+
 void GlRenderer::BeginDraw(const SceneLighting& lighting) {
   s->lighting = lighting;
+  s->draws = 0;
   s->ResetCache();
   if (!s->ok) return;
   glEnable(GL_DEPTH_TEST);
@@ -614,13 +705,7 @@ void GlRenderer::BeginDraw(const SceneLighting& lighting) {
   glEnable(GL_SCISSOR_TEST);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
-  glUseProgram(s->program = s->surface);
-  const SceneLighting& l = lighting;
-  glUniform3f(s->u.lightDir, l.sunDirection.x, l.sunDirection.y, l.sunDirection.z);
-  glUniform3f(s->u.lightColor, l.sunColor.r, l.sunColor.g, l.sunColor.b);
-  glUniform3f(s->u.ambient, l.ambient.r, l.ambient.g, l.ambient.b);
-  glUniform3f(s->u.fogParams, l.fogStart, l.fogEnd, l.fogDensity);
-  glUniform3f(s->u.fogColor, l.fogColor.r, l.fogColor.g, l.fogColor.b);
+  ++s->frameSerial;  // each surface program takes the new lighting when it is first used
 }
 
 void GlRenderer::DrawView(const ViewState& view, const DrawLists& lists) {

@@ -25,6 +25,12 @@ class GlRenderer : public RenderSystem {
   // False when the shaders did not build (the reason is logged); such a renderer draws nothing.
   bool ok() const;
 
+  // Waits until the card (Mesa's rasteriser threads, in software) has finished every command sent so far:
+  // timing this call apart from the frame shows what the driver costs beyond the frame's own work.
+  void Finish() const;
+  // glDraw* calls made by the last frame, counted where they are made.
+  int submittedDrawCalls() const;
+
   // Reads pixels of the window's back buffer, rows bottom-up, RGBA8.
   bool ReadPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgba) const;
   // Writes the whole back buffer as a PNG (call after the frame is drawn and before the swap).

@@ -3,7 +3,7 @@
 namespace hl::gl {
 
 // Meshes, particles and skid marks: texture × colour × vertex colour, optional Lambert lighting, fog.
-// A blur material (uBlurStep non-zero: the texture's texel size times the blur size) samples a 5x5 binomial
+// A blur material (uBlurStep: the texture's texel size times the blur size) samples a 5x5 binomial
 // Gaussian in nine bilinear taps: each tap at ±1.2 texels lands between two texels so that the filter
 // weighs them 4:1, which with the 6:5:5 tap weights gives exactly 1 4 6 4 1 per axis. Nine fetches a pixel
 // keep it cheap on a software rasteriser.
@@ -30,15 +30,18 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSurfaceFragment = R"(#version 330 core
+// Built once per combination of FOG (0 none, 1 linear, 2 exponential, 3 squared exponential), LIT,
+// TEXTURED and BLUR, defined in front of it (see SurfaceVariant). A software rasteriser runs every branch
+// of a shader that cannot be decided when it compiles, for every pixel: one program that tested the
+// material's switches at run time cost a third of the frame. An untextured material multiplies by the
+// white texture's exact 1.0, so leaving the fetch out changes no pixel.
+inline constexpr const char* kSurfaceFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
 in vec4 vColor;
 uniform sampler2D uTex;
 uniform vec4 uColor;
-uniform int uLit;
-uniform int uFog;          // 0 none, 1 linear, 2 exponential, 3 squared exponential
 uniform vec3 uFogParams;   // start, end, density
 uniform vec3 uFogColor;
 uniform vec3 uLightDir;    // the way the light travels
@@ -48,31 +51,42 @@ uniform vec3 uCamPos;
 uniform vec2 uBlurStep;
 out vec4 oColor;
 vec4 Sample(vec2 uv) {
-  if (uBlurStep == vec2(0.0)) return texture(uTex, uv);
+#if BLUR
   const float w[3] = float[3](5.0 / 16.0, 6.0 / 16.0, 5.0 / 16.0);
   vec4 sum = vec4(0.0);
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i)
       sum += w[i] * w[j] * texture(uTex, uv + vec2(float(i - 1), float(j - 1)) * 1.2 * uBlurStep);
   return sum;
+#else
+  return texture(uTex, uv);
+#endif
 }
 float FogKept(float d) {
-  if (uFog == 1) {
-    float range = uFogParams.y - uFogParams.x;
-    return range <= 0.0 ? (d >= uFogParams.y ? 0.0 : 1.0) : clamp((uFogParams.y - d) / range, 0.0, 1.0);
-  }
-  if (uFog == 2) return clamp(exp(-uFogParams.z * d), 0.0, 1.0);
+#if FOG == 1
+  float range = uFogParams.y - uFogParams.x;
+  return range <= 0.0 ? (d >= uFogParams.y ? 0.0 : 1.0) : clamp((uFogParams.y - d) / range, 0.0, 1.0);
+#elif FOG == 2
+  return clamp(exp(-uFogParams.z * d), 0.0, 1.0);
+#else
   float k = uFogParams.z * d;
   return clamp(exp(-k * k), 0.0, 1.0);
+#endif
 }
 void main() {
+#if TEXTURED
   vec4 c = Sample(vUV) * uColor * vColor;
-  if (uLit == 1) {
-    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    float lambert = max(dot(n, -uLightDir), 0.0);
-    c.rgb *= uAmbient + uLightColor * lambert;
-  }
-  if (uFog != 0) c.rgb = mix(uFogColor, c.rgb, FogKept(length(vWorld - uCamPos)));
+#else
+  vec4 c = uColor * vColor;
+#endif
+#if LIT
+  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+  float lambert = max(dot(n, -uLightDir), 0.0);
+  c.rgb *= uAmbient + uLightColor * lambert;
+#endif
+#if FOG != 0
+  c.rgb = mix(uFogColor, c.rgb, FogKept(length(vWorld - uCamPos)));
+#endif
   oColor = c;
 }
 )";

@@ -1,6 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -8,8 +9,9 @@ namespace hl {
 
 namespace {
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+// Atomic: start-up paints some textures on a worker thread while the window opens.
 std::uint64_t NextVersion() {
-  static std::uint64_t counter = 1;
+  static std::atomic<std::uint64_t> counter = 1;
   return ++counter;
 }
 }  // namespace

@@ -155,6 +155,47 @@ TEST_F(GlRenderTest, FogTintsDistantSurfacesByEachFormula) {
   ExpectColor(At(kW / 2.0f, kH / 2.0f), Colors::White, 2.5f / 255, "a material that ignores fog");
 }
 
+// Each combination of lighting and fog gets a shader of its own, and untextured materials skip the texture
+// fetch: a material must look exactly as it does with the plain white texture, in every combination, and
+// the renderer counts the draws it makes.
+TEST_F(GlRenderTest, EveryShaderVariantMatchesTheWhiteTexturedMaterial) {
+  MakeCamera();
+  RenderSettings::ambientLight = {0.3f, 0.3f, 0.3f, 1};
+  auto* sun = GameObject::Create("sun")->AddComponent<Light>();
+  sun->intensity = 0.5f;
+  RenderSettings::fogColor = {0.2f, 0.4f, 0.6f, 1};
+  RenderSettings::fogStartDistance = 2.0f;
+  RenderSettings::fogEndDistance = 40.0f;
+  RenderSettings::fogDensity = 0.05f;
+  auto material = std::make_shared<Material>(Color(0.9f, 0.5f, 0.2f, 1));
+  MakeBox({0, 0, 6}, {2, 2, 2}, material);
+  MakeBox({2, 1, 12}, {1, 1, 1}, material);
+  struct Case {
+    bool fog;
+    FogMode mode;
+    Material::Shader shader;
+  };
+  const Case cases[] = {{false, FogMode::Linear, Material::Shader::Lit},
+                        {false, FogMode::Linear, Material::Shader::Unlit},
+                        {true, FogMode::Linear, Material::Shader::Lit},
+                        {true, FogMode::Exponential, Material::Shader::Lit},
+                        {true, FogMode::ExponentialSquared, Material::Shader::Unlit}};
+  for (const Case& c : cases) {
+    RenderSettings::fog = c.fog;
+    RenderSettings::fogMode = c.mode;
+    material->shader = c.shader;
+    material->mainTexture = nullptr;
+    Draw();
+    EXPECT_EQ(renderer->submittedDrawCalls(), 2);
+    const std::vector<std::uint8_t> untextured = pixels;
+    EXPECT_GT(At(kW / 2.0f, kH / 2.0f).r, 0.1f);  // the box is there
+    material->mainTexture = Texture::White();
+    Draw();
+    EXPECT_TRUE(untextured == pixels) << "fog " << c.fog << " mode " << static_cast<int>(c.mode) << " lit "
+                                      << (c.shader == Material::Shader::Lit);
+  }
+}
+
 TEST_F(GlRenderTest, RenderTextureCameraDrawsFirstAndItsPictureCanBeShown) {
   auto target = std::make_shared<RenderTexture>(32, 32);
   auto* blurCam = GameObject::Create("blur")->AddComponent<Camera>();
