@@ -49,6 +49,8 @@ class TouchControls : public ::testing::TestWithParam<Family> {};
 TEST_P(TouchControls, PressThePlayersButtons) {
   const Family& family = GetParam();
   RaceSceneHarness game;
+  // Not the first race: the controls tutorial would hold the race and hide the camera button.
+  game.data->globalManager.playerData.isArcadeUITutorialCompleted = true;
   ASSERT_TRUE(game.Start(family.race, false));
   ASSERT_TRUE(game.RunUntil(RaceRunning, 60 * 30));
   GameManager& gm = *GameManager::Instance;

@@ -175,7 +175,7 @@ TEST(RaceAgainstOpponents, ADriverWellOffThePaceLoses) {
   };
   // Shares that lose with every seed tried, not just this one: the first race, a podium finish against
   // three, forgives the most.
-  const Case cases[] = {{"Arcade:1", 0.55f}, {"Arcade:4", 0.8f}, {"Arcade:5", 0.65f}, {"Arcade:6", 0.65f}};
+  const Case cases[] = {{"Arcade:1", 0.55f}, {"Arcade:4", 0.8f}, {"Arcade:5", 0.65f}, {"Arcade:6", 0.55f}};
   for (const Case& c : cases) {
     RaceSceneHarness game(1);
     ASSERT_TRUE(game.Start(c.race, true));

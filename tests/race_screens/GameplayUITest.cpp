@@ -146,7 +146,7 @@ TEST_P(ControlsTutorial, ArcadeTutorialFirstThenTheControls) {
   StartRace(c.mission);
   EXPECT_FALSE(gm->IsGamePlayHalted);
   EXPECT_TRUE(Shown(tutorial));
-  EXPECT_FALSE(Shown(ui->ArcadeControlUI));
+  EXPECT_TRUE(Shown(ui->ArcadeControlUI)) << "the tutorial teaches on the steering and the brake";
   EXPECT_FALSE(Shown(ui->NosButton));
   EXPECT_FALSE(Shown(ui->SecondaryMission_Panel));
   Frames(250);  // 5 s: no objective banner over the tutorial
