@@ -39,6 +39,7 @@
 #include "progress/GameEnums.h"
 #include "progress/PlayerData.h"
 #include "race/GameManager.h"
+#include "services/SplashManager.h"
 
 namespace hl {
 namespace {
@@ -76,7 +77,10 @@ int GameApp::Run() {
   std::jthread soundBank([] { SoundBank::Shared(); });
   std::jthread font([] { FontAtlas::Get(); });  // the next longest; texture versions are atomic
   const bool wantedScreenshot = !options.screenshot.empty();
-  // Before the window opens: the quality level decides its anti-aliasing.
+  // Before the window opens: the quality level decides its anti-aliasing. Straight into a race, the
+  // splash screen that picks it from the device's memory is skipped, so pick it here the same way.
+  if (options.quality < 0 && !options.race.empty())
+    options.quality = static_cast<int>(SplashManager::QualityForMemory(Device::SystemMemoryMB()));
   if (options.quality >= 0) QualitySettings::SetQualityLevel(options.quality);
   if (!options.headless && !OpenWindow()) {
     options.headless = true;
