@@ -8,29 +8,33 @@ namespace hl {
 
 void Menu::Initialize() {
   IsOptionMade = false;
-  if (canvas) canvas->SetEnabled(true);
-  if (_animation) {
-    _animation->SetEnabled(true);
-    _animation->Play(inClip);
-    if (GlobalAudioManager::Instance) GlobalAudioManager::Instance->PlaySound_PanelIn();
+  if (Canvas* shown = PanelCanvas()) shown->SetEnabled(true);
+  if (Animator* animator = PanelAnimator()) {
+    animator->SetEnabled(true);
+    animator->Play(inClip);
+    PlayPanelInSound();
   }
 }
 
 void Menu::DeInitialize() {
   if (!onAnimationComplete.HasHandlers()) return;
   onAnimationComplete.Invoke();
-  if (canvas) canvas->SetEnabled(false);
-  if (_animation) _animation->SetEnabled(false);
+  if (Canvas* shown = PanelCanvas()) shown->SetEnabled(false);
+  if (Animator* animator = PanelAnimator()) animator->SetEnabled(false);
 }
 
-void Menu::PlayOutClip() { _animation->Play(outClip); }
+void Menu::PlayOutClip() { PanelAnimator()->Play(outClip); }
+
+void Menu::PlayPanelInSound() {
+  if (GlobalAudioManager::Instance) GlobalAudioManager::Instance->PlaySound_PanelIn();
+}
 
 void Menu::PlayPanelOutSound() {
   if (GlobalAudioManager::Instance) GlobalAudioManager::Instance->PlaySound_PanelOut();
 }
 
 void Menu::HideCanvas() {
-  if (canvas) canvas->SetEnabled(false);
+  if (Canvas* shown = PanelCanvas()) shown->SetEnabled(false);
 }
 
 }  // namespace hl

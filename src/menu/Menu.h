@@ -53,13 +53,16 @@ class Menu : public Component {
   // action it does nothing, so a stray end event cannot hide a panel that is not closing.
   virtual void DeInitialize();
 
-  int InClip() const { return inClip; }
-  int OutClip() const { return outClip; }
-
  protected:
   // The clips are animation name hashes.
   Menu(MenuPanels type, int inClipHash, int outClipHash)
       : PanelType(type), inClip(inClipHash), outClip(outClipHash) {}
+
+  // The canvas and animator the open and close work on. A panel that lives inside a larger screen (the
+  // race HUD's quit confirmation) points them at its own parts so that closing leaves the screen up.
+  virtual Canvas* PanelCanvas() const { return canvas; }
+  virtual Animator* PanelAnimator() const { return _animation; }
+  virtual void PlayPanelInSound();
 
   // Runs `step` after the panel's out-clip. `action` is the panel method that called, and it is what the
   // clip's end calls again; see the file comment.
@@ -69,7 +72,7 @@ class Menu : public Component {
     P* self = static_cast<P*>(this);
     if (!IsOptionMade) {
       IsOptionMade = true;
-      if (_animation) {
+      if (PanelAnimator()) {
         PlayOutClip();
         onAnimationComplete.Add(self, action);
         PlayPanelOutSound();
@@ -77,7 +80,7 @@ class Menu : public Component {
       }
       HideCanvas();
     }
-    if (_animation) onAnimationComplete.Remove(self, action);
+    if (PanelAnimator()) onAnimationComplete.Remove(self, action);
     std::forward<Step>(step)();
   }
 

@@ -27,9 +27,8 @@ class PauseUI : public Menu {
   static constexpr const char* kOutClip = "PauseOut";
   using OnAnimationComplete_Quit = OnAnimationComplete;
 
-  PauseUI();
-
   // The panel's animator plays in real time: the game is frozen behind it.
+  PauseUI();
 
   GameManager* GM = nullptr;  // GameManager::Instance when not set
   ScreenAds* Ads = nullptr;   // the advertising facade when not set
