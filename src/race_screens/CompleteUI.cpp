@@ -18,7 +18,6 @@
 #include "race/RaceReport.h"
 #include "race_screens/ScreenAds.h"
 #include "services/AnalyicsManager.h"
-#include "services/GlobalAudioManager.h"
 #include "vehicles/VehicleAVFX.h"
 
 namespace hl {
@@ -61,22 +60,7 @@ RewardRates CompleteUI::Rates() const {
                      perSecAirTime_Silver, perSecAirTime_Gold, perSecDrift_Silver, perSecDrift_Gold};
 }
 
-void CompleteUI::Initialize() {
-  IsOptionMade = false;
-  if (canvas) canvas->SetEnabled(true);
-  if (_animation) {
-    _animation->SetEnabled(true);
-    _animation->Play(InAnim);
-    if (GlobalAudioManager::Instance) GlobalAudioManager::Instance->PlaySound_PanelIn();
-  }
-}
-
-void CompleteUI::DeInitialize() {
-  if (!onAnimationComplete.HasHandlers()) return;
-  onAnimationComplete.Invoke();
-  if (canvas) canvas->SetEnabled(false);
-  if (_animation) _animation->SetEnabled(false);
-}
+CompleteUI::CompleteUI() : Menu(MenuPanels::Complete, AnimationHash(kInClip), AnimationHash(kOutClip)) {}
 
 void CompleteUI::ShowCompleteUI(RaceManager_QV* RM) {
   ++completeShown;

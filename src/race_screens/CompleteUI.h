@@ -12,8 +12,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
+#include "menu/Menu.h"
 #include "race_screens/GameResult_UI.h"
 #include "race_screens/RaceRewards.h"
 
@@ -28,20 +27,15 @@ class RaceManager_QV;
 class ScreenAds;
 class Text;
 
-class CompleteUI : public Component {
+class CompleteUI : public Menu {
  public:
   static const int InAnim;   // "CompleteIn"
   static const int OutAnim;  // "Complete_Out"
   static constexpr const char* kInClip = "CompleteIn";
   static constexpr const char* kOutClip = "Complete_Out";
-  using OnAnimationComplete_Quit = Event<>;
+  using OnAnimationComplete_Quit = OnAnimationComplete;
 
-  // The panel.
-  Canvas* canvas = nullptr;
-  GameObject* Panel = nullptr;
-  Animator* _animation = nullptr;  // may be absent: the screen then shows and hides at once
-  bool IsOptionMade = false;
-  OnAnimationComplete_Quit onAnimationComplete;
+  CompleteUI();
 
   GameManager* GM = nullptr;               // GameManager::Instance when not set
   RaceManager_QV* Race = nullptr;          // the race the screen was opened for
@@ -106,8 +100,6 @@ class CompleteUI : public Component {
   void LevelSkipped();
   void WatchVideoForReward();  // a video with no reward attached
   void OpenScoreboard();
-  void Initialize();
-  void DeInitialize();
 
   void ShowRewardStats(bool IsLevelCompleteCallTemp);
   void SetRaceResutPanelUI(bool isLevelCompleted);

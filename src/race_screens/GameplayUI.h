@@ -13,8 +13,7 @@
 // car.
 #include <functional>
 
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
+#include "menu/Menu.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -32,22 +31,22 @@ class RaceManager_QV;
 class Text;
 class Transform;
 
-using OnAnimationComplete_GameplayUI = Event<>;
+using OnAnimationComplete_GameplayUI = Menu::OnAnimationComplete;
 
-class GameplayUI : public Component {
+class GameplayUI : public Menu {
  public:
   inline static const char* const InAnim = "Quit_In";
   inline static const char* const OutAnim = "Quit_Out";
 
+  GameplayUI();
+
   GameManager* GM = nullptr;              // GameManager::Instance when not set
   RaceManager_QV* raceManager = nullptr;  // set by GameManager when the race layout has loaded
 
-  // The HUD's own canvas (hidden until the race starts) and the quit confirmation's canvas and animator.
-  Canvas* canvas = nullptr;
+  // The panel's canvas is the HUD's own (hidden until the race starts); the quit confirmation opens and
+  // closes on a canvas and animator of its own.
   Canvas* QuitCanvas = nullptr;
   Animator* animator = nullptr;
-  bool IsOptionMade = false;
-  OnAnimationComplete_GameplayUI onAnimationComplete;
 
   GameObject* TimerPanel = nullptr;
   Text* Min = nullptr;
@@ -113,10 +112,10 @@ class GameplayUI : public Component {
   void StartAccelerating();
 
   // The quit confirmation.
-  void Initialize();
+  void Initialize() override;
   void Yes_Quit();
   void No_Quit();
-  void DeInitialize();
+  void DeInitialize() override;
 
   bool GameStarted() const { return gameStarted; }
 
@@ -133,11 +132,12 @@ class GameplayUI : public Component {
   Routine ObjectiveSequence(float timee);
   Routine DisabledObj();
   void OnClipEnd(const std::string& clip);
-  void PlayPanelOutSound();
+  Canvas* PanelCanvas() const override { return QuitCanvas; }
+  Animator* PanelAnimator() const override { return animator; }
+  void PlayPanelInSound() override {}  // the confirmation comes up silently; only its closing swishes
 
   RoutineHandle objectiveRoutine;
   bool gameStarted = false;
-  bool closing = false;  // No_Quit's first call registered itself
 };
 
 }  // namespace hl

@@ -6,7 +6,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/AnimationClip.h"
-#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "progress/GlobalManager.h"
@@ -15,7 +14,6 @@
 #include "race_screens/ScreenAds.h"
 #include "services/AnalyicsManager.h"
 #include "services/AudioManager_GP.h"
-#include "services/GlobalAudioManager.h"
 #include "vehicles/PlayerInput.h"
 #include "vehicles/VehicleAVFX.h"
 
@@ -44,22 +42,7 @@ void PauseUI::LogEvent(const std::string& name) const {
   if (AnalyicsManager::Instance) AnalyicsManager::Instance->LogEventNoParam(name);
 }
 
-void PauseUI::Initialize() {
-  IsOptionMade = false;
-  if (canvas) canvas->SetEnabled(true);
-  if (_animation) {
-    _animation->SetEnabled(true);
-    _animation->Play(InAnim);
-    if (GlobalAudioManager::Instance) GlobalAudioManager::Instance->PlaySound_PanelIn();
-  }
-}
-
-void PauseUI::DeInitialize() {
-  if (!onAnimationComplete.HasHandlers()) return;
-  onAnimationComplete.Invoke();
-  if (canvas) canvas->SetEnabled(false);
-  if (_animation) _animation->SetEnabled(false);
-}
+PauseUI::PauseUI() : Menu(MenuPanels::Pause, AnimationHash(kInClip), AnimationHash(kOutClip)) {}
 
 void PauseUI::ReleaseBrake() {
   GameManager* gm = Manager();
@@ -133,18 +116,7 @@ void PauseUI::ResumeGame() {
 }
 
 void PauseUI::No_Quit() {
-  if (!IsOptionMade) {
-    IsOptionMade = true;
-    if (_animation) {
-      _animation->Play(OutAnim);
-      onAnimationComplete.Add(this, &PauseUI::No_Quit);
-      if (GlobalAudioManager::Instance) GlobalAudioManager::Instance->PlaySound_PanelOut();
-      return;  // called again by DeInitialize when the out-clip ends
-    }
-    if (canvas) canvas->SetEnabled(false);
-  }
-  if (_animation) onAnimationComplete.Remove(this, &PauseUI::No_Quit);
-  ResumeGame();
+  ExitTransition(&PauseUI::No_Quit, [this] { ResumeGame(); });
 }
 
 void PauseUI::MainMenu() {

@@ -7,8 +7,7 @@
 // frozen stays frozen for them to release.
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
+#include "menu/Menu.h"
 
 namespace hl {
 
@@ -20,19 +19,16 @@ class GameObject;
 class ScreenAds;
 class Transform;
 
-class PauseUI : public Component {
+class PauseUI : public Menu {
  public:
   static const int InAnim;   // "PauseIn"
   static const int OutAnim;  // "PauseOut"
   static constexpr const char* kInClip = "PauseIn";
   static constexpr const char* kOutClip = "PauseOut";
-  using OnAnimationComplete_Quit = Event<>;
+  using OnAnimationComplete_Quit = OnAnimationComplete;
 
-  Canvas* canvas = nullptr;
-  GameObject* Panel = nullptr;
-  Animator* _animation = nullptr;  // plays in real time: the game is frozen behind it
-  bool IsOptionMade = false;
-  OnAnimationComplete_Quit onAnimationComplete;
+  // The panel's animator plays in real time: the game is frozen behind it.
+  PauseUI();
 
   GameManager* GM = nullptr;  // GameManager::Instance when not set
   ScreenAds* Ads = nullptr;   // the advertising facade when not set
@@ -52,8 +48,6 @@ class PauseUI : public Component {
   void SetGraphicsQuality(int index);
   // Closes the screen through "PauseOut"; the race resumes when the clip ends.
   void No_Quit();
-  void Initialize();
-  void DeInitialize();
 
   bool IsPaused() const { return paused; }
   // The time scale the race gets back on resume.
