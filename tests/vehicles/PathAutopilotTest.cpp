@@ -28,19 +28,29 @@ const Vector3 kCourse[] = {{0, 0, 70},   {40, 0, 150}, {130, 0, 170},  {190, 0, 
 // Called once a frame with the car; may move it (a respawn) or read it.
 using CourseHook = std::function<void(Car&, GameManager&, int frame)>;
 
-CourseResult RunCourse(ModeType modeType, const CourseHook& hook = {}) {
+// The race hub on a flat world for one mode, with the engine systems a car needs.
+struct CourseWorld {
+  explicit CourseWorld(ModeType modeType) {
+    engine.AddSystem<PhysicsWorld>().SetGravity(Vec3::zero);
+    engine.AddSystem<TweenSystem>();
+    engine.AddSystem<AudioSystem>();
+    GameLayers::RegisterLayerNames();
+    Random::InitState(11);
+    Time::SetTimeScale(1.0f);
+    mode.Type = modeType;
+    globalData.CurrentMode = &mode;
+    gm = BuildRaceHub();
+  }
   Engine engine;
-  engine.AddSystem<PhysicsWorld>().SetGravity(Vec3::zero);
-  engine.AddSystem<TweenSystem>();
-  engine.AddSystem<AudioSystem>();
-  GameLayers::RegisterLayerNames();
-  Random::InitState(11);
-  Time::SetTimeScale(1.0f);
   GlobalManager globalData;
   Mode_SO mode;
-  mode.Type = modeType;
-  globalData.CurrentMode = &mode;
-  GameManager* gm = BuildRaceHub();
+  GameManager* gm = nullptr;
+};
+
+CourseResult RunCourse(ModeType modeType, const CourseHook& hook = {}) {
+  CourseWorld world(modeType);
+  Engine& engine = world.engine;
+  GameManager* gm = world.gm;
   BuildFlatGround(600.0f);
 
   std::vector<Transform*>& nodes = gm->positionmanager->Nodes;
@@ -59,7 +69,7 @@ CourseResult RunCourse(ModeType modeType, const CourseHook& hook = {}) {
   gm->MyRace->EndWall = &endWall->transform();
   gm->Nitrous = 1.0f;
 
-  Car car = BuildPlayerCar(engine, &globalData, {0, 1.5f, 0}, [](CarController_QV&, PlayerInput&) {});
+  Car car = BuildPlayerCar(engine, &world.globalData, {0, 1.5f, 0}, [](CarController_QV&, PlayerInput&) {});
   car.path->CurrentNode = nodes[0];
   car.path->PM = gm->positionmanager;
   car.object->AddComponent<PathAutopilot>();
@@ -87,25 +97,16 @@ struct PinnedResult {
 
 // The car faces a wall with its node straight beyond it, so full throttle makes no headway at all.
 PinnedResult RunIntoAWall(ModeType modeType) {
-  Engine engine;
-  engine.AddSystem<PhysicsWorld>().SetGravity(Vec3::zero);
-  engine.AddSystem<TweenSystem>();
-  engine.AddSystem<AudioSystem>();
-  GameLayers::RegisterLayerNames();
-  Random::InitState(11);
-  Time::SetTimeScale(1.0f);
-  GlobalManager globalData;
-  Mode_SO mode;
-  mode.Type = modeType;
-  globalData.CurrentMode = &mode;
-  GameManager* gm = BuildRaceHub();
+  CourseWorld world(modeType);
+  Engine& engine = world.engine;
+  GameManager* gm = world.gm;
   BuildFlatGround(200.0f);
   BuildBlock("Wall", "Wall", {0, 2, 12}, {40, 4, 1}, false, GameLayers::kWall);
   GameObject* gate = BuildBlock("Node0", "Node", {0, 2, 60}, {24, 8, 2}, true, GameLayers::kIgnoreRaycast);
   gate->AddComponent<Node>()->index = 0;
   gm->positionmanager->Nodes.push_back(&gate->transform());
 
-  Car car = BuildPlayerCar(engine, &globalData, {0, 1.5f, 0}, [](CarController_QV&, PlayerInput&) {});
+  Car car = BuildPlayerCar(engine, &world.globalData, {0, 1.5f, 0}, [](CarController_QV&, PlayerInput&) {});
   car.path->CurrentNode = &gate->transform();
   car.path->PM = gm->positionmanager;
   car.object->AddComponent<PathAutopilot>();
