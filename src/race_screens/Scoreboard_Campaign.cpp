@@ -8,14 +8,11 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/AnimationClip.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "race/GameManager.h"
 #include "race/PositionManager.h"
 #include "race/RaceManager_QV.h"
 #include "race_screens/RaceRewards.h"
-#include "services/GlobalAudioManager.h"
 
 namespace hl {
 
@@ -29,6 +26,9 @@ void SetText(Text* text, const std::string& value) {
 
 const int Scoreboard_Campaign::InAnim = AnimationHash(Scoreboard_Campaign::kInClip);
 const int Scoreboard_Campaign::OutAnim = AnimationHash(Scoreboard_Campaign::kOutClip);
+
+Scoreboard_Campaign::Scoreboard_Campaign()
+    : Menu(MenuPanels::ScoreBoard, AnimationHash(kInClip), AnimationHash(kOutClip)) {}
 
 GameManager* Scoreboard_Campaign::Manager() const { return GM ? GM : GameManager::Instance; }
 
@@ -49,13 +49,7 @@ float Scoreboard_Campaign::RaceTime() const {
 }
 
 void Scoreboard_Campaign::Initialize() {
-  if (canvas) canvas->SetEnabled(true);
-  IsOptionMade = false;
-  if (_animation) {
-    _animation->SetEnabled(true);
-    _animation->Play(InAnim);
-    if (GlobalAudioManager::Instance) GlobalAudioManager::Instance->PlaySound_PanelIn();
-  }
+  Menu::Initialize();
   GameManager* gm = Manager();
   PositionManager* standings = gm ? gm->positionmanager : nullptr;
   if (!standings) return;
@@ -113,25 +107,7 @@ void Scoreboard_Campaign::SetScoreboard() {
 }
 
 void Scoreboard_Campaign::Close() {
-  if (!IsOptionMade) {
-    IsOptionMade = true;
-    if (_animation) {
-      _animation->Play(OutAnim);
-      onAnimationComplete.Add(this, &Scoreboard_Campaign::Close);
-      if (GlobalAudioManager::Instance) GlobalAudioManager::Instance->PlaySound_PanelOut();
-      return;  // called again by DeInitialize when the out-clip ends
-    }
-    if (canvas) canvas->SetEnabled(false);
-  }
-  if (_animation) onAnimationComplete.Remove(this, &Scoreboard_Campaign::Close);
-  gameObject()->SetActive(false);
-}
-
-void Scoreboard_Campaign::DeInitialize() {
-  if (!onAnimationComplete.HasHandlers()) return;
-  onAnimationComplete.Invoke();
-  if (canvas) canvas->SetEnabled(false);
-  if (_animation) _animation->SetEnabled(false);
+  ExitTransition(&Scoreboard_Campaign::Close, [this] { gameObject()->SetActive(false); });
 }
 
 }  // namespace hl

@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
+#include "menu/Menu.h"
 
 namespace hl {
 
-class Animator;
-class Canvas;
 class GameManager;
 class GameObject;
 class Text;
@@ -25,19 +22,15 @@ struct playerStats {
   Text* Car_Name_Txt = nullptr;
 };
 
-class Scoreboard_Campaign : public Component {
+class Scoreboard_Campaign : public Menu {
  public:
   static const int InAnim;   // "ScoreIn"
   static const int OutAnim;  // "Quit_Out"
   static constexpr const char* kInClip = "ScoreIn";
   static constexpr const char* kOutClip = "Quit_Out";
-  using OnAnimationComplete_Quit = Event<>;
+  using OnAnimationComplete_Quit = OnAnimationComplete;
 
-  Canvas* canvas = nullptr;
-  GameObject* Panel = nullptr;
-  Animator* _animation = nullptr;
-  bool IsOptionMade = false;
-  OnAnimationComplete_Quit onAnimationComplete;
+  Scoreboard_Campaign();
 
   Text* Player_Pos_txt = nullptr;
   GameManager* GM = nullptr;  // GameManager::Instance when not set
@@ -46,11 +39,10 @@ class Scoreboard_Campaign : public Component {
   int playerPos = 0;
   std::vector<std::string> Car_Names{"SAVENI", "CREST", "CATYYN", "GLADIUS", "TULIX", "EDIO"};
 
-  void Initialize();
+  void Initialize() override;
   void SetScoreboard();
   // Closes the board through its out-clip; the object is switched off when the clip ends.
   void Close();
-  void DeInitialize();
 
   // "1:6" for 65.7 s: whole minutes, a colon, the rest in whole seconds.
   static std::string TimeText(float seconds);
