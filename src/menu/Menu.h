@@ -63,6 +63,7 @@ class Menu : public Component {
   virtual Canvas* PanelCanvas() const { return canvas; }
   virtual Animator* PanelAnimator() const { return _animation; }
   virtual void PlayPanelInSound();
+  virtual void PlayPanelOutSound();
 
   // Runs `step` after the panel's out-clip. `action` is the panel method that called, and it is what the
   // clip's end calls again; see the file comment.
@@ -86,7 +87,6 @@ class Menu : public Component {
 
  private:
   void PlayOutClip();
-  void PlayPanelOutSound();
   void HideCanvas();
 
   int inClip;

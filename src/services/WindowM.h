@@ -4,32 +4,28 @@
 // transition and opens the home screen.
 #include <functional>
 
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
+#include "menu/Menu.h"
 
 namespace hl {
 
-class Animator;
-class Canvas;
-class GameObject;
-
-class WindowM : public Component {
+class WindowM : public Menu {
  public:
   static const int InAnim;   // ""
   static const int OutAnim;  // ""
 
-  Canvas* canvas = nullptr;
-  GameObject* Panel = nullptr;
-  Animator* _animation = nullptr;
-  bool IsOptionMade = false;
-  Event<> onAnimationComplete;
+  WindowM();
+
   std::function<void()> OpenHome;  // set by the menu scene to its controller's OpenHome
 
-  void Initialize();
+  void Initialize() override;
   void Yes_Quit() {}
   void No_Quit();
-  void DeInitialize();
   void Close() {}
+
+ protected:
+  // The dialog opens and closes without the panels' swishes.
+  void PlayPanelInSound() override {}
+  void PlayPanelOutSound() override {}
 };
 
 }  // namespace hl

@@ -131,5 +131,24 @@ TEST_F(DialogTest, TheGenericWindowPlaysItsUnnamedClipsAndItsYesDoesNothing) {
   EXPECT_FALSE(window->canvas->enabled());
 }
 
+TEST_F(DialogTest, TheGenericWindowOpensAndClosesSilently) {
+  testing::TempDataFolder folder;
+  engine.AddSystem<AudioSystem>();
+  GlobalManager global;
+  GlobalAudioManager* audio = BuildGlobalAudioManager(&global);
+  Frames(1);
+  int home = 0;
+  auto* window = MakeDialog<WindowM>(home);
+  AddAnimator(*window, "", "");
+  window->Initialize();
+  EXPECT_NE(audio->FxSource->clip(), audio->PanelIn);
+  Frames(20);
+  window->No_Quit();
+  Frames(20);
+  EXPECT_EQ(home, 1);
+  EXPECT_NE(audio->FxSource->clip(), audio->PanelIn);
+  EXPECT_NE(audio->FxSource->clip(), audio->PanelOut);
+}
+
 }  // namespace
 }  // namespace hl
