@@ -15,7 +15,6 @@
 #include "progress/GlobalManager.h"
 #include "progress/Mode_SO.h"
 #include "services/AdsManager.h"
-#include "services/GlobalAudioManager.h"
 
 namespace hl {
 
@@ -27,6 +26,8 @@ namespace {
 // so it never passes 0.81 before the new scene replaces the old one, whose own screen then shows it full.
 constexpr float kActivationProgress = 0.9f;
 }  // namespace
+
+Loading::Loading() : Menu(MenuPanels::MMLoding, AnimationHash(kInClip), AnimationHash(kOutClip)) {}
 
 void Loading::Initialize() {
   Show();
@@ -47,10 +48,7 @@ void Loading::StartLoadingScene(GameScenes SceneToOpen, bool ShowInfo, float del
   }
   loading = true;
   Show();
-  if (_animation) {
-    _animation->SetEnabled(true);
-    _animation->Play(InAnim);
-  }
+  Menu::Initialize();  // the in-clip
   if (ShowInfo) ShowRaceInfo();
   SetFill(0.0f);
   load.reset();
@@ -58,28 +56,14 @@ void Loading::StartLoadingScene(GameScenes SceneToOpen, bool ShowInfo, float del
 }
 
 void Loading::CloseLoading() {
-  if (!isClosing) {
-    isClosing = true;
-    if (_animation) {
-      // The race may already be running under the fading screen: let touches through to its controls.
-      SetBlocksTouches(false);
-      _animation->SetEnabled(true);
-      _animation->Play(OutAnim);
-      onAnimationComplete.Add(this, &Loading::CloseLoading);
-      if (GlobalAudioManager::Instance) GlobalAudioManager::Instance->PlaySound_PanelOut();
-      return;  // called again by DeInitialize when the out-clip ends
-    }
-    if (canvas) canvas->SetEnabled(false);
+  if (!isClosing && _animation) {
+    // The race may already be running under the fading screen: let touches through to its controls.
+    SetBlocksTouches(false);
+    _animation->SetEnabled(true);
   }
-  if (_animation) onAnimationComplete.Remove(this, &Loading::CloseLoading);
-  if (AdsManager::Instance) AdsManager::Instance->ShowBanner(BannerType::SmallBannerType);
-}
-
-void Loading::DeInitialize() {
-  if (!onAnimationComplete.HasHandlers()) return;
-  onAnimationComplete.Invoke();
-  if (canvas) canvas->SetEnabled(false);
-  if (_animation) _animation->SetEnabled(false);
+  ExitTransition(&Loading::CloseLoading, [] {
+    if (AdsManager::Instance) AdsManager::Instance->ShowBanner(BannerType::SmallBannerType);
+  });
 }
 
 void Loading::SetVersionText() {

@@ -11,22 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
+#include "menu/Menu.h"
 #include "platform/core/Routine.h"
 #include "progress/GameEnums.h"
 
 namespace hl {
 
-class Animator;
-class Canvas;
 class GameObject;
 class GlobalManager;
 class SceneLoadOperation;
 class Text;
 class Transform;
 
-class Loading : public Component {
+class Loading : public Menu {
  public:
   // Ids of the in- and out-clips ("LoadingIn", "LoadingOut").
   static const int InAnim;
@@ -34,10 +31,8 @@ class Loading : public Component {
   static constexpr const char* kInClip = "LoadingIn";
   static constexpr const char* kOutClip = "LoadingOut";
 
-  Canvas* canvas = nullptr;        // the screen's canvas; enabled while it is shown
-  GameObject* Panel = nullptr;     // the screen's root object
-  Animator* _animation = nullptr;  // may be absent: the screen then shows and hides at once
-  Event<> onAnimationComplete;     // run by DeInitialize when the out-clip ends
+  Loading();
+
   GlobalManager* Glbl = nullptr;
   Text* VersionVal = nullptr;
   Text* TipsVal = nullptr;
@@ -46,19 +41,21 @@ class Loading : public Component {
   GameObject* LevelInfoParent = nullptr;
   Text* raceTypeVal = nullptr;
   Text* levelNoVal = nullptr;
-  bool isClosing = false;  // the exit transition has begun (the panels' option flag)
+  bool& isClosing = IsOptionMade;  // the exit transition has begun
 
-  // Shows the screen at once, full, for a scene that has just started.
-  void Initialize();
+  // Shows the screen at once, full, for a scene that has just started: no in-clip.
+  void Initialize() override;
   // Shows the screen with its in-clip and loads the scene after `delay` seconds of scaled time.
   void StartLoadingScene(GameScenes SceneToOpen, bool ShowInfo, float delay);
   void CloseLoading();
-  // The out-clip's end: runs onAnimationComplete, then hides the canvas and stops the animator.
-  void DeInitialize();
   void SetVersionText();
 
   // The scene load asked for by the last StartLoadingScene, once its delay is over (empty before).
   const std::shared_ptr<SceneLoadOperation>& sceneLoad() const { return load; }
+
+ protected:
+  // The screen comes up silently; only its closing swishes.
+  void PlayPanelInSound() override {}
 
  private:
   void Show();

@@ -5,6 +5,9 @@
 
 #include "TestEngine.h"
 #include "content/LoadingScreenBuilder.h"
+#include "content/audio/GameAudio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -18,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "progress/GlobalManager.h"
 #include "progress/Mode_SO.h"
+#include "services/GlobalAudioManager.h"
 #include "services/Loading.h"
 #include "support/TempDataFolder.h"
 
@@ -229,6 +233,19 @@ TEST_F(LoadingTest, TheBuiltScreenHasEveryPartWired) {
   EXPECT_EQ(screen->VersionVal->text, HOVERLINE_VERSION);
   EXPECT_TRUE(screen->LevelInfoParent->activeInHierarchy());
   EXPECT_EQ(screen->raceTypeVal->text, "ImpossibleTracks");
+}
+
+TEST_F(LoadingTest, TheScreenComesUpSilentlyAndSwishesAway) {
+  testing::TempDataFolder folder;
+  engine.AddSystem<AudioSystem>();
+  GlobalAudioManager* audio = BuildGlobalAudioManager(&global);
+  Frames(1);
+  Loading* screen = BuildLoadingScreen(&global);
+  screen->StartLoadingScene(GameScenes::GamePlay, true, 1.0f);
+  EXPECT_NE(audio->FxSource->clip(), audio->PanelIn);
+  Frames(20);
+  screen->CloseLoading();
+  EXPECT_EQ(audio->FxSource->clip(), audio->PanelOut);
 }
 
 }  // namespace
