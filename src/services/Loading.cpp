@@ -56,7 +56,7 @@ void Loading::StartLoadingScene(GameScenes SceneToOpen, bool ShowInfo, float del
 }
 
 void Loading::CloseLoading() {
-  if (!isClosing && _animation) {
+  if (!IsOptionMade && _animation) {
     // The race may already be running under the fading screen: let touches through to its controls.
     SetBlocksTouches(false);
     _animation->SetEnabled(true);
@@ -72,7 +72,7 @@ void Loading::SetVersionText() {
 
 void Loading::Show() {
   if (canvas) canvas->SetEnabled(true);
-  isClosing = false;
+  IsOptionMade = false;
   SetBlocksTouches(true);
   if (AdsManager::Instance) AdsManager::Instance->HideBanners();
   ShowTip();

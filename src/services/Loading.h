@@ -41,7 +41,7 @@ class Loading : public Menu {
   GameObject* LevelInfoParent = nullptr;
   Text* raceTypeVal = nullptr;
   Text* levelNoVal = nullptr;
-  bool& isClosing = IsOptionMade;  // the exit transition has begun
+  bool isClosing() const { return IsOptionMade; }  // the exit transition has begun
 
   // Shows the screen at once, full, for a scene that has just started: no in-clip.
   void Initialize() override;

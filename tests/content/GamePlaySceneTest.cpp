@@ -108,7 +108,7 @@ TEST_P(GamePlaySetUp, GoesThroughLoadingToTheSpawnedField) {
   EXPECT_EQ(gm.positionmanager->Names.front(), "You");
   EXPECT_EQ(gm.positionmanager->positions.size(), opponents + 1);
   // The loading screen fades out over the start of the race, then is hidden.
-  EXPECT_TRUE(gm.Loading_obj->isClosing) << "loading never asked to close";
+  EXPECT_TRUE(gm.Loading_obj->isClosing()) << "loading never asked to close";
   game.Frames(30);
   EXPECT_FALSE(gm.Loading_obj->gameObject()->GetComponent<Canvas>()->IsVisible()) << "loading still up";
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);

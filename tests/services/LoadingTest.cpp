@@ -168,10 +168,10 @@ TEST_F(LoadingTest, CloseWithoutAnAnimatorHidesInOneCall) {
   screen->Initialize();
   screen->CloseLoading();
   EXPECT_FALSE(screen->canvas->enabled());
-  EXPECT_TRUE(screen->isClosing);
+  EXPECT_TRUE(screen->isClosing());
   EXPECT_FALSE(screen->onAnimationComplete.HasHandlers()) << "nothing is left waiting for a clip";
   screen->Initialize();
-  EXPECT_FALSE(screen->isClosing);
+  EXPECT_FALSE(screen->isClosing());
   EXPECT_TRUE(screen->canvas->enabled());
 }
 
@@ -181,7 +181,7 @@ TEST_F(LoadingTest, CloseWithAnAnimatorFinishesInTwoCallsAfterTheOutClip) {
   auto* group = screen->gameObject()->GetComponent<CanvasGroup>();
   screen->Initialize();
   screen->CloseLoading();
-  EXPECT_TRUE(screen->isClosing);
+  EXPECT_TRUE(screen->isClosing());
   EXPECT_TRUE(screen->_animation->IsPlaying(Loading::kOutClip));
   EXPECT_TRUE(screen->canvas->enabled()) << "still shown while the out-clip plays";
   EXPECT_EQ(screen->onAnimationComplete.Count(), 1);
