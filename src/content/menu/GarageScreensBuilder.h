@@ -1,0 +1,18 @@
+#pragma once
+// The garage and customization panels of the main menu, laid out on the 1280x720 reference canvas, with
+// their in- and out-clips ending in DeInitialize, wired to the catalogue of the run and to the showroom.
+namespace hl {
+
+class Customization;
+class Garage;
+class GameData;
+struct Showroom;
+
+struct GarageScreens {
+  Garage* garage = nullptr;
+  Customization* customization = nullptr;
+};
+
+GarageScreens BuildGarageScreens(GameData& data, const Showroom& showroom);
+
+}  // namespace hl
