@@ -6,12 +6,13 @@
 
 #include "app/FramePacer.h"
 #include "app/SoundOutput.h"
-#include "content/GameData.h"
 #include "content/GameContent.h"
+#include "content/GameData.h"
 #include "content/GameScenes.h"
-#include "content/ServiceObjects.h"
 #include "content/RaceRun.h"
+#include "content/ServiceObjects.h"
 #include "content/audio/SoundBank.h"
+#include "content/ui/GameSprites.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/clock/Clock.h"
@@ -23,7 +24,6 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/Screen.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "content/ui/GameSprites.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
@@ -82,6 +82,7 @@ int GameApp::Run() {
   if (options.quality < 0 && !options.race.empty())
     options.quality = static_cast<int>(SplashManager::QualityForMemory(Device::SystemMemoryMB()));
   if (options.quality >= 0) QualitySettings::SetQualityLevel(options.quality);
+  SplashManager::SetQualityOverride(options.quality);
   if (!options.headless && !OpenWindow()) {
     options.headless = true;
     if (options.frames < 0) options.frames = wantedScreenshot ? kScreenshotFrames : kFallbackFrames;
@@ -161,6 +162,12 @@ bool GameApp::Boot() {
       Debug::LogError(error);
       return false;
     }
+    return true;
+  }
+  if (options.skipSplash) {
+    // What the splash would have done for the run, then straight to the menu, which makes the services.
+    SplashManager::PrepareRun(&data->globalManager);
+    SceneManager::LoadScene(static_cast<int>(GameScenes::MainMenu));
     return true;
   }
   SceneManager::LoadScene(static_cast<int>(GameScenes::Splash));
@@ -338,8 +345,10 @@ void GameApp::Finish() {
   if (profiler) {
     const QualityLevel& q = QualitySettings::Current();
     Json extra = {{"quality", q.name},
-                  {"window", {{"width", window ? window->width() : 0}, {"height", window ? window->height() : 0},
-                              {"videoDriver", window ? window->videoDriver() : std::string("none")}}},
+                  {"window",
+                   {{"width", window ? window->width() : 0},
+                    {"height", window ? window->height() : 0},
+                    {"videoDriver", window ? window->videoDriver() : std::string("none")}}},
                   {"race", options.race}};
     WriteRunReport(options.perfReport, profiler->Summary(extra));
   }

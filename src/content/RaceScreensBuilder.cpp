@@ -245,6 +245,7 @@ RaceScreens BuildRaceScreens(GlobalManager& global) {
   out.loading = BuildLoadingScreen(&global);
   out.loading->canvas->sortingOrder = RaceScreenOrder::kLoading;
   out.loading->canvas->SetEnabled(true);
+  out.loading->Notification = out.notification;
   return out;
 }
 
@@ -253,6 +254,7 @@ void WireRaceScreens(const RaceScreens& screens, GameManager& gm, Button* pauseB
   screens.pause->GM = &gm;
   screens.scoreboard->GM = &gm;
   if (pauseButton) pauseButton->onClick.Add(screens.pause, &PauseUI::PauseGame);
+  screens.pause->PauseBtn = pauseButton;
 }
 
 }  // namespace hl

@@ -198,6 +198,7 @@ class GameManager : public Component {
   void OnCarLoaded(const InstantiateHandle& handle);
   void OnWheelLoaded(const InstantiateHandle& handle);
   void ShowMissionValue(float value, bool wholeNumber);
+  void OnSceneLoadFailed();
   bool LayoutIsPlayable(GameObject& layout) const;
   void AssembleCar();
   void PlaceCarInScene(GameObject& car);

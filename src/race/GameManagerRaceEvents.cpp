@@ -21,6 +21,7 @@
 #include "race/RaceManager_QV.h"
 #include "race_screens/CompleteUI.h"
 #include "race_screens/GameplayUI.h"
+#include "race_screens/PauseUI.h"
 #include "services/AdsManager.h"
 #include "services/AnalyicsManager.h"
 #include "services/AudioManager_GP.h"
@@ -242,7 +243,17 @@ void GameManager::StartNOS() {
 void GameManager::LoadingScene(GameScenes Scene, GP_State /*state*/, UserFlow flow, bool ShowInfo) {
   if (globalManager) globalManager->userFlow = flow;
   RecordReport(report.outcome);  // a race left through a screen before it ended is recorded unfinished
-  if (Loading_obj) Loading_obj->StartLoadingScene(Scene, ShowInfo, kSceneLoadDelay);
+  if (!Loading_obj) return;
+  Loading_obj->onLoadFailed.Remove(this, &GameManager::OnSceneLoadFailed);
+  Loading_obj->onLoadFailed.Add(this, &GameManager::OnSceneLoadFailed);
+  Loading_obj->StartLoadingScene(Scene, ShowInfo, kSceneLoadDelay);
+}
+
+// The loading screen has come down and said so; the screen the player left from takes them back.
+void GameManager::OnSceneLoadFailed() {
+  if (Loading_obj) Loading_obj->onLoadFailed.Remove(this, &GameManager::OnSceneLoadFailed);
+  if (Pause_obj) Pause_obj->StayAfterFailedLoad();
+  if (Complete_obj) Complete_obj->StayAfterFailedLoad();
 }
 
 void GameManager::ShowMissionValue(float value, bool wholeNumber) {

@@ -109,6 +109,9 @@ class CompleteUI : public Menu {
   // A way out has been taken; the screen ignores its other buttons from then on.
   bool IsLeaving() const { return leaving; }
 
+  // The next scene could not be entered: the screen's ways out work again, on the level it shows.
+  void StayAfterFailedLoad();
+
   void OnDestroy() override;
 
  private:
@@ -127,6 +130,7 @@ class CompleteUI : public Menu {
   bool doubled = false;
   bool leaving = false;
   bool credited = false;
+  int levelAtLeave = 0;  // NEXT moves the current level on before the scene is asked for
 };
 
 }  // namespace hl

@@ -20,7 +20,16 @@ bool CompleteUI::Leave() {
   if (leaving) return false;
   leaving = true;
   DropRewardHandlers();
+  GameManager* gm = Manager();
+  if (gm && gm->globalManager) levelAtLeave = gm->globalManager->CurrentLevel;
   return true;
+}
+
+void CompleteUI::StayAfterFailedLoad() {
+  if (!leaving) return;
+  leaving = false;
+  GameManager* gm = Manager();
+  if (gm && gm->globalManager && levelAtLeave > 0) gm->globalManager->CurrentLevel = levelAtLeave;
 }
 
 void CompleteUI::DropRewardHandlers() {

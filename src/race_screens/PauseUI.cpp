@@ -5,6 +5,8 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
 #include "platform/ui/AnimationClip.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -12,6 +14,7 @@
 #include "race/GameManager.h"
 #include "race_screens/GameplayUI.h"
 #include "race_screens/ScreenAds.h"
+#include "services/AdsManager.h"
 #include "services/AnalyicsManager.h"
 #include "services/AudioManager_GP.h"
 #include "vehicles/PlayerInput.h"
@@ -72,7 +75,21 @@ void PauseUI::HoldFrozen() {
   Time::SetTimeScale(0.0f);
 }
 
-void PauseUI::Update() { HoldFrozen(); }
+void PauseUI::Update() {
+  HoldFrozen();
+  if (Input::GetKeyDown(KeyCode::Escape)) OnBackKey();
+}
+
+void PauseUI::OnBackKey() {
+  if (leaving) return;
+  if (AdsManager::Instance && AdsManager::Instance->IsFullScreenBusy()) return;  // the ad has the screen
+  if (paused) {
+    if (!IsOptionMade) No_Quit();
+    return;
+  }
+  const bool canPause = PauseBtn && PauseBtn->gameObject()->activeInHierarchy() && PauseBtn->IsInteractable();
+  if (canPause) PauseGame();
+}
 void PauseUI::LateUpdate() { HoldFrozen(); }
 
 void PauseUI::PauseGame() {
@@ -128,6 +145,16 @@ void PauseUI::MainMenu() {
   LogEvent("GP_Home_" + LevelText());
   if (GameManager* gm = Manager())
     gm->LoadingScene(GameScenes::MainMenu, gm->state, UserFlow::HomeBtn, false);
+}
+
+void PauseUI::StayAfterFailedLoad() {
+  if (!leaving) return;
+  leaving = false;
+  if (canvas && canvas->enabled()) {
+    resumeScale = 1.0f;
+    Time::SetTimeScale(0.0f);
+    paused = true;
+  }
 }
 
 void PauseUI::Restart() {

@@ -38,6 +38,7 @@ class PauseUI : public Menu {
   Button* MusicOff = nullptr;
   std::vector<Button*> qualityBtns;  // indexed by QualitySetting
   Transform* TickImg = nullptr;      // marks the chosen quality
+  Button* PauseBtn = nullptr;        // the HUD's pause button: the back key pauses only when it could
 
   void PauseGame();
   void ResumeGame();
@@ -48,10 +49,16 @@ class PauseUI : public Menu {
   void SetGraphicsQuality(int index);
   // Closes the screen through "PauseOut"; the race resumes when the clip ends.
   void No_Quit();
+  // The phone's back key (Escape, a gamepad's Start): pauses the race when the pause button could, and
+  // resumes a paused one.
+  void OnBackKey();
 
   bool IsPaused() const { return paused; }
   // The time scale the race gets back on resume.
   float ResumeTimeScale() const { return resumeScale; }
+
+  // The menu could not be entered: the screen is up again, paused, and its buttons work.
+  void StayAfterFailedLoad();
 
   void Update() override;
   void LateUpdate() override;

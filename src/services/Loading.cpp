@@ -15,6 +15,7 @@
 #include "progress/GlobalManager.h"
 #include "progress/Mode_SO.h"
 #include "services/AdsManager.h"
+#include "services/NotificationUI.h"
 
 namespace hl {
 
@@ -118,7 +119,23 @@ Routine Loading::LoadSequence(GameScenes scene, float delay) {
     if (load->progress() >= kActivationProgress) load->allowSceneActivation = true;
     co_await NextFrame();
   }
-  loading = false;  // only a failed load gets here: the old scene stays, so it may ask again
+  // Only a failed load gets here: the old scene stays, so it may ask again.
+  loading = false;
+  LoadFailed(load->error());
+}
+
+// The player is never left behind a screen that will not close: it comes down at once, the pop-up says
+// what happened and the screen that asked for the load takes the player back.
+void Loading::LoadFailed(const std::string& error) {
+  Debug::LogError("Loading: the scene could not be entered: ", error);
+  onAnimationComplete.Clear();
+  IsOptionMade = true;
+  if (canvas) canvas->SetEnabled(false);
+  if (_animation) _animation->SetEnabled(false);
+  SetBlocksTouches(false);
+  if (AdsManager::Instance) AdsManager::Instance->ShowBanner(BannerType::SmallBannerType);
+  if (Notification) Notification->ShowGenaralNotification(kLoadFailedMessage, false);
+  onLoadFailed.Invoke();
 }
 
 }  // namespace hl

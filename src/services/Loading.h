@@ -19,6 +19,7 @@ namespace hl {
 
 class GameObject;
 class GlobalManager;
+class NotificationUI;
 class SceneLoadOperation;
 class Text;
 class Transform;
@@ -42,6 +43,12 @@ class Loading : public Menu {
   Text* raceTypeVal = nullptr;
   Text* levelNoVal = nullptr;
   bool isClosing() const { return IsOptionMade; }  // the exit transition has begun
+  // The scene's pop-up, which says so when a scene cannot be entered (may be null).
+  NotificationUI* Notification = nullptr;
+  // Raised when a scene asked for by StartLoadingScene cannot be entered, after the screen has been taken
+  // down again: the screen that asked puts the player back where they were.
+  Event<> onLoadFailed;
+  static constexpr const char* kLoadFailedMessage = "Could not open that screen. Please try again.";
 
   // Shows the screen at once, full, for a scene that has just started: no in-clip.
   void Initialize() override;
@@ -64,6 +71,7 @@ class Loading : public Menu {
   void SetFill(float x);
   void SetBlocksTouches(bool block);  // through a CanvasGroup on the screen's object, when it has one
   Routine LoadSequence(GameScenes scene, float delay);
+  void LoadFailed(const std::string& error);
 
   std::shared_ptr<SceneLoadOperation> load;
   bool loading = false;  // a load sequence is under way

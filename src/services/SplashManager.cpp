@@ -25,21 +25,23 @@ QualitySetting SplashManager::QualityForMemory(int systemMemoryMB) {
 }
 
 void SplashManager::Start() {
-  LoadProfile();
-  EnsureFuelPreference();
+  if (!_globalManager)
+    Debug::LogError("SplashManager on '", gameObject()->name,
+                    "': no GlobalManager set; the profile is not loaded and the quality not stored");
+  PrepareRun(_globalManager);
   if (VersionVal) VersionVal->text = Device::ApplicationVersion();
-  ApplyDeviceDefaults();
-  if (_globalManager) _globalManager->userFlow = UserFlow::startUp;
   StartCoroutine(SplashSequence());
 }
 
-void SplashManager::LoadProfile() {
-  if (!_globalManager) {
-    Debug::LogError("SplashManager on '", gameObject()->name,
-                    "': no GlobalManager set; the profile is not loaded and the quality not stored");
-    return;
-  }
-  _globalManager->Initialize();
+void SplashManager::PrepareRun(GlobalManager* globalManager) {
+  LoadProfile(globalManager);
+  EnsureFuelPreference();
+  ApplyDeviceDefaults(globalManager);
+  if (globalManager) globalManager->userFlow = UserFlow::startUp;
+}
+
+void SplashManager::LoadProfile(GlobalManager* globalManager) {
+  if (globalManager) globalManager->Initialize();
 }
 
 // A value the player already has is kept, 0 included: only a fresh installation gets the starting fuel.
@@ -47,9 +49,10 @@ void SplashManager::EnsureFuelPreference() {
   if (!Prefs::HasKey(kFuelKey)) Prefs::SetInt(kFuelKey, kStartingFuel);
 }
 
-void SplashManager::ApplyDeviceDefaults() {
-  const QualitySetting quality = QualityForMemory(Device::SystemMemoryMB());
-  if (_globalManager) _globalManager->Quality = quality;
+void SplashManager::ApplyDeviceDefaults(GlobalManager* globalManager) {
+  const QualitySetting quality = qualityOverride >= 0 ? static_cast<QualitySetting>(qualityOverride)
+                                                      : QualityForMemory(Device::SystemMemoryMB());
+  if (globalManager) globalManager->Quality = quality;
   QualitySettings::SetQualityLevel(static_cast<int>(quality));
   Device::SetTargetFrameRate(kTargetFrameRate);
   Device::SetScreenSleepAllowed(false);

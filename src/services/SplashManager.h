@@ -32,16 +32,24 @@ class SplashManager : public Component {
   // Below 2200 MB Low, above 4399 MB High, Medium between.
   static QualitySetting QualityForMemory(int systemMemoryMB);
 
+  // What the splash does for the run before its bar: the profile, the fuel preference, the device defaults
+  // and the start-up flow. A start straight at the menu (or into a race) runs it without the splash.
+  static void PrepareRun(GlobalManager* globalManager);
+  // The quality level the command line asked for, over the one the device's memory picks (-1: none).
+  static void SetQualityOverride(int level) { qualityOverride = level; }
+
   void Start() override;
 
   // The main menu's load, once the splash is over (empty before).
   const std::shared_ptr<SceneLoadOperation>& menuLoad() const { return load; }
 
  private:
-  void LoadProfile();
-  void EnsureFuelPreference();
-  void ApplyDeviceDefaults();
+  static void LoadProfile(GlobalManager* globalManager);
+  static void EnsureFuelPreference();
+  static void ApplyDeviceDefaults(GlobalManager* globalManager);
   Routine SplashSequence();
+
+  inline static int qualityOverride = -1;
 
   std::shared_ptr<SceneLoadOperation> load;
 };

@@ -11,14 +11,19 @@
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputState.h"
+#include "platform/input/KeyCode.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "progress/GlobalManager.h"
 #include "race/GameManager.h"
 #include "race_screens/CompleteUI.h"
 #include "race_screens/GameplayUI.h"
 #include "race_screens/PauseUI.h"
+#include "services/Loading.h"
+#include "services/NotificationUI.h"
 
 namespace hl {
 namespace {
@@ -100,22 +105,55 @@ TEST(RaceScreensFlow, RestartAndNextLoadTheRaceSceneAgain) {
   }
 }
 
-TEST(RaceScreensFlow, TheMenuIsAskedForAndItsAbsenceIsReported) {
+// A menu that cannot be entered (here: known by name, not built) takes the loading screen down again, says
+// so, and leaves the result screen's ways out working: the second press asks again.
+TEST(RaceScreensFlow, AMenuThatCannotBeEnteredLeavesThePlayerOnTheResultScreen) {
   RaceSceneHarness game;
+  SceneManager::Register(static_cast<int>(GameScenes::MainMenu), "MainMenu", {});
   ASSERT_TRUE(FinishArcade1(game));
   GameManager* gm = GameManager::Instance;
   Ref<GameManager> race(gm);
   Debug::ClearDiagnostics();
   Button* menu = Find(*gm->Complete_obj, "Panel/Complete_btns/Menu");
   ASSERT_NE(menu, nullptr);
-  Tap(game, *menu);
-  game.Frames(120);
-  EXPECT_EQ(game.data->globalManager.userFlow, UserFlow::HomeBtn);
+  for (int press = 1; press <= 2; ++press) {
+    SCOPED_TRACE(press);
+    Tap(game, *menu);
+    game.Frames(120);
+    EXPECT_EQ(game.data->globalManager.userFlow, UserFlow::HomeBtn);
+    ASSERT_TRUE(race) << "the race scene stays while there is no menu to go to";
+    EXPECT_FALSE(gm->Loading_obj->canvas->enabled()) << "never left behind the loading screen";
+    EXPECT_FALSE(gm->Complete_obj->IsLeaving()) << "the result screen's buttons work again";
+    EXPECT_EQ(gm->Notification_obj->SmallNotificationText->text, Loading::kLoadFailedMessage);
+  }
   bool reported = false;
   for (const std::string& line : Debug::Diagnostics())
     reported = reported || line.find("scene 1 (MainMenu) is not built yet") != std::string::npos;
   EXPECT_TRUE(reported) << "the missing menu scene is named";
-  EXPECT_TRUE(race) << "the race scene stays while there is no menu to go to";
+}
+
+// The phone's back key: Escape pauses a running race and, paused, closes the pause screen and resumes.
+TEST(RaceScreensFlow, TheBackKeyPausesAndResumes) {
+  RaceSceneHarness game;
+  game.data->globalManager.playerData.isArcadeUITutorialCompleted = true;
+  ASSERT_TRUE(game.Start("Arcade:1", false));
+  ASSERT_TRUE(game.RunUntil(RaceRunning, kLoadFrames));
+  GameManager& gm = *GameManager::Instance;
+  auto pressBack = [&game] {
+    InputState::KeyEvent(KeyCode::Escape, true);
+    game.Frames(1);
+    InputState::KeyEvent(KeyCode::Escape, false);
+    game.Frames(1);
+  };
+  pressBack();
+  EXPECT_TRUE(gm.Pause_obj->IsPaused());
+  EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+  game.Frames(30);  // the in-clip
+  pressBack();
+  game.Frames(60);  // the out-clip, in real time, then the resume
+  EXPECT_FALSE(gm.Pause_obj->IsPaused());
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_FALSE(gm.Pause_obj->canvas->enabled());
 }
 
 TEST(RaceScreensFlow, ThePauseButtonPausesAndResumeGoesOn) {

@@ -5,6 +5,7 @@
 
 #include "TestEngine.h"
 #include "content/LoadingScreenBuilder.h"
+#include "content/NotificationPopupBuilder.h"
 #include "content/audio/GameAudio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -14,6 +15,7 @@
 #include "platform/scenes/SceneLoadOperation.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/scenes/SceneSystem.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/AnimatorSystem.h"
 #include "platform/ui/Canvas.h"
@@ -23,6 +25,7 @@
 #include "progress/Mode_SO.h"
 #include "services/GlobalAudioManager.h"
 #include "services/Loading.h"
+#include "services/NotificationUI.h"
 #include "support/TempDataFolder.h"
 
 namespace hl {
@@ -117,6 +120,36 @@ TEST_F(LoadingTest, ASecondRequestWhileLoadingIsIgnored) {
   Frames(10);
   EXPECT_TRUE(next->isDone());
   EXPECT_EQ(SceneManager::EnteredScenes(), (std::vector<std::string>{"MainMenu", "GamePlay"}));
+}
+
+// A scene that cannot be entered must never leave the player behind the screen: it comes down, the pop-up
+// says so and the screen that asked hears of it, for the two ways a screen is made (with and without clips).
+TEST_F(LoadingTest, ASceneThatCannotBeEnteredTakesTheScreenDownAndSaysSo) {
+  engine.AddSystem<TweenSystem>();
+  for (bool built : {false, true}) {
+    SCOPED_TRACE(built ? "built screen with clips" : "plain screen");
+    SceneManager::Register(2, "GamePlay", {});  // known by name, not built
+    Loading* screen = built ? BuildLoadingScreen(&global) : PlainScreen();
+    NotificationUI* popup = BuildNotificationPopup();
+    screen->Notification = popup;
+    int heard = 0;
+    screen->onLoadFailed.Add(screen, [&heard] { ++heard; });
+    const Scene* before = engine.ActiveScene();
+    screen->StartLoadingScene(GameScenes::GamePlay, true, 0.5f);
+    Frames(60);
+    EXPECT_EQ(engine.ActiveScene(), before);
+    ASSERT_TRUE(screen->sceneLoad());
+    EXPECT_TRUE(screen->sceneLoad()->failed());
+    EXPECT_FALSE(screen->canvas->enabled()) << "the screen is down";
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(popup->SmallNotificationText->text, Loading::kLoadFailedMessage);
+    EXPECT_GT(popup->SmallNotification->localScale().x, 0.5f) << "the pop-up has grown in";
+    // It may ask again, and closing it later does nothing odd.
+    screen->StartLoadingScene(GameScenes::GamePlay, false, 0.1f);
+    Frames(30);
+    EXPECT_EQ(heard, 2);
+    EXPECT_FALSE(screen->canvas->enabled());
+  }
 }
 
 TEST_F(LoadingTest, RaceInfoShowsTheModeNameAndLevelOnlyWhereAsked) {
