@@ -35,22 +35,23 @@ Material* BodyMaterial(const CarCustomizer& car) {
 
 }  // namespace
 
-void CarCustomization::Apply(CarCustomizer& car, const InventoryQV& inventory, StepCallback onStep,
-                             WheelsCallback onWheelsMounted) {
+InstantiateHandle CarCustomization::Apply(CarCustomizer& car, const InventoryQV& inventory,
+                                          StepCallback onStep, WheelsCallback onWheelsMounted) {
   auto step = [onStep] {
     if (onStep) onStep();
   };
-  LoadWheels(car, inventory, car.GetSelectedItemIndex(ItemType::Wheel),
-             [onWheelsMounted, step](GameObject* wheels) {
-               if (onWheelsMounted) onWheelsMounted(wheels);
-               step();
-             });
+  InstantiateHandle wheels = LoadWheels(car, inventory, car.GetSelectedItemIndex(ItemType::Wheel),
+                                        [onWheelsMounted, step](GameObject* set) {
+                                          if (onWheelsMounted) onWheelsMounted(set);
+                                          step();
+                                        });
   ShowDecal(car, inventory, car.GetSelectedItemIndex(ItemType::Decal));
   step();
   ShowSuspension(car, inventory, car.GetSelectedItemIndex(ItemType::Suspension));
   step();
   ShowBody(car, inventory);
   step();
+  return wheels;
 }
 
 InstantiateHandle CarCustomization::LoadWheels(CarCustomizer& car, const InventoryQV& inventory, int index,

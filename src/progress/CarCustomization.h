@@ -21,8 +21,10 @@ class CarCustomization {
   // Wheels_manager::GetWheelsBack) when the set or the car goes.
   using WheelsCallback = std::function<void(GameObject* wheels)>;
 
-  static void Apply(CarCustomizer& car, const InventoryQV& inventory, StepCallback onStep,
-                    WheelsCallback onWheelsMounted = {});
+  // Answers the wheel set's load, so that a caller can tell when the set fails to arrive (its step is
+  // then never counted).
+  static InstantiateHandle Apply(CarCustomizer& car, const InventoryQV& inventory, StepCallback onStep,
+                                 WheelsCallback onWheelsMounted = {});
 
   // Loads wheel set `index` with no parent and mounts it on the car when it arrives. If the car is gone by
   // then, the new set is released again and `onMounted` is not called.
