@@ -6,6 +6,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/UIEventSystem.h"
 
 namespace hl {
 
@@ -21,7 +22,10 @@ void DragMouseOrbit::LateUpdate() {
   if (!target) return;
   if (Input::touchCount() > 0) {
     const Touch touch = Input::GetTouch(0);
-    if (touch.phase == TouchPhase::Moved) {
+    // A finger that came down on a button or on a scrolling row is working that control, not the view.
+    const UIEventSystem* ui = UIEventSystem::Current();
+    const bool onInterface = ui && ui->IsPointerOverUI(touch.fingerId);
+    if (touch.phase == TouchPhase::Moved && !onInterface) {
       velocityX += touch.deltaPosition.x * xSpeed * distance * 0.002f;
       velocityY += touch.deltaPosition.y * ySpeed * 0.002f;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The garage's touch orbit: dragging a finger spins the pivot that carries the camera around the car, with
-// momentum that dies away. The pitch stays within its limits; the pivot never moves, it only turns.
+// momentum that dies away. The pitch stays within its limits; the pivot never moves, it only turns. A
+// finger that came down on the interface (a button, the level row) does not turn the view.
 #include "platform/core/Component.h"
 
 namespace hl {

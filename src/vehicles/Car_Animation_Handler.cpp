@@ -7,6 +7,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Ray.h"
+#include "platform/input/InputState.h"
+#include "platform/ui/UIEventSystem.h"
 #include "vehicles/CarAnimations.h"
 
 namespace hl {
@@ -23,6 +25,9 @@ void Car_Animation_Handler::OnEnable() {
 
 void Car_Animation_Handler::Update() {
   if (!Input::GetMouseButtonDown(0)) return;
+  // A press on a button in front of the car is the button's, not the car's.
+  const UIEventSystem* ui = UIEventSystem::Current();
+  if (ui && InputState::mouseActsAsTouch() && ui->IsPointerOverUI(InputState::kMouseFinger)) return;
   Camera* camera = Camera::main();
   if (!camera) return;
   const Vector2 pointer = Input::mousePosition();
