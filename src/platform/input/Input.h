@@ -26,6 +26,8 @@ class Input {
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
+  // The wheel notches turned since the last frame (zero when the wheel stood still).
+  static Vector2 mouseScrollDelta();
 };
 
 }  // namespace hl

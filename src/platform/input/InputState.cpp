@@ -35,6 +35,8 @@ struct State {
   bool mouseReleased[InputState::kMouseButtons] = {};
   Vector2 mousePosition{0.0f};
   Vector2 fedMousePosition{0.0f};
+  Vector2 scrollDelta{0.0f};
+  Vector2 fedScroll{0.0f};
   bool fedLeftHeld = false;  // as fed, for turning mouse moves into finger moves
   std::vector<Touch> touches;
   std::vector<RawEvent> queue, deferred;
@@ -169,8 +171,11 @@ void InputState::MouseMove(Vector2 position) {
   if (mouseAsTouch && s.fedLeftHeld) TouchEvent(kMouseFinger, TouchPhase::Moved, position);
 }
 
+void InputState::MouseWheel(Vector2 notches) { S().fedScroll += notches; }
+
 void InputState::Reset() {
   State& s = S();
+  s.scrollDelta = s.fedScroll = Vector2(0.0f);
   s.held.reset();
   ClearFrameFlags();
   for (int b = 0; b < kMouseButtons; ++b) s.mouseHeld[b] = false;
@@ -207,6 +212,8 @@ void InputState::Transition(std::uint64_t frame) {
   std::swap(s.queue, s.deferred);
   s.deferred.clear();
   s.mousePosition = s.fedMousePosition;
+  s.scrollDelta = s.fedScroll;
+  s.fedScroll = Vector2(0.0f);
 }
 
 // The reading side.
@@ -239,6 +246,7 @@ Touch Input::GetTouch(int index) {
 }
 
 Vector2 Input::mousePosition() { return S().mousePosition; }
+Vector2 Input::mouseScrollDelta() { return S().scrollDelta; }
 
 bool Input::GetMouseButton(int button) {
   return button >= 0 && button < InputState::kMouseButtons && S().mouseHeld[button];

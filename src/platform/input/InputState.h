@@ -27,6 +27,8 @@ class InputState {
   static void TouchEvent(int fingerId, TouchPhase phase, Vector2 position);
   static void MouseButtonEvent(int button, bool down);
   static void MouseMove(Vector2 position);
+  // Wheel notches (y up/away from the player, x right); the notches of one frame add up.
+  static void MouseWheel(Vector2 notches);
 
   static void SetMouseActsAsTouch(bool value) { mouseAsTouch = value; }
   static bool mouseActsAsTouch() { return mouseAsTouch; }

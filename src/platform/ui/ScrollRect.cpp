@@ -143,6 +143,22 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(const PointerEventData&) { dragging = false; }
 
+void ScrollRect::OnScroll(Vector2 notches) {
+  RectTransform* c = content.Get();
+  if (!c || dragging || !isActiveAndEnabled()) return;
+  Vector2 step(0.0f);
+  if (horizontal && !vertical) {
+    step.x = -(std::abs(notches.y) > std::abs(notches.x) ? -notches.y : notches.x);
+  } else {
+    step.x = horizontal ? -notches.x : 0.0f;
+    step.y = vertical ? -notches.y : 0.0f;
+  }
+  Vector2 pos = c->anchoredPosition + step * scrollSensitivity;
+  if (movementType != MovementType::Unrestricted) pos += OffsetAfter(pos - c->anchoredPosition);
+  velocity = Vector2(0.0f);
+  MoveContentTo(pos);
+}
+
 void ScrollRect::LateUpdate() {
   RectTransform* c = content.Get();
   if (!c) return;

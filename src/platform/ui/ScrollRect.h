@@ -5,6 +5,8 @@
 // none is set) clips the content: its object gets a RectMask2D when it has none.
 //
 // The content is expected to be a direct child of the viewport, so that both measure in the same units.
+// The mouse wheel over the view scrolls it too, a fixed distance per notch and never past the ends; on a
+// row that only scrolls sideways the ordinary up/down wheel moves it (down shows what comes next).
 // Scrolling runs on real time, so menus scroll while the game is paused. Disabling the component stops
 // scrolling (a row too short to scroll).
 #include "platform/core/Component.h"
@@ -30,6 +32,7 @@ class ScrollRect : public Component {
   float elasticity = 0.1f;  // seconds to spring back
   bool inertia = true;
   float decelerationRate = 0.135f;  // share of the speed left after one second
+  float scrollSensitivity = 60.0f;  // viewport units per wheel notch
   Vector2 velocity{0.0f};           // viewport units per second
   // Raised with normalizedPosition() in the frame the content moved.
   Event<Vector2> onValueChanged;
@@ -49,6 +52,7 @@ class ScrollRect : public Component {
   void OnBeginDrag(const PointerEventData& data);
   void OnDrag(const PointerEventData& data);
   void OnEndDrag(const PointerEventData& data);
+  void OnScroll(Vector2 notches);
 
   void Awake() override;
   void OnDisable() override;

@@ -122,6 +122,9 @@ void UIEventSystem::BeginFrame() {
   for (Pointer& p : pointers)
     if (!p.seen) Release(p, Touch{p.id, p.data.position, Vector2(0.0f), TouchPhase::Canceled});
   std::erase_if(pointers, [](const Pointer& p) { return p.id == -1; });
+  if (const Vector2 wheel = Input::mouseScrollDelta(); wheel != Vector2(0.0f))
+    if (ScrollRect* scroll = NearestEnabled<ScrollRect>(RaycastAt(Input::mousePosition())))
+      scroll->OnScroll(wheel);
 }
 
 void UIEventSystem::Press(const Touch& t) {

@@ -8,7 +8,8 @@
 // and the nearest Selectable above that target receives the press if it is interactable. When the finger
 // has moved 10 pixels, the nearest enabled ScrollRect above the target starts dragging, and the press can
 // no longer become a click. When the finger lifts, the pressed widget gets its release, and a click too if
-// the finger is still over it. Each finger is tracked on its own, so two buttons can be held at once.
+// the finger is still over it. The mouse wheel scrolls the nearest enabled ScrollRect under the mouse.
+// Each finger is tracked on its own, so two buttons can be held at once.
 #include <cstdint>
 #include <vector>
 

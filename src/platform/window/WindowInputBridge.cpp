@@ -69,7 +69,8 @@ void WindowInputBridge::Feed(const WindowEvent& e) {
       FeedMouseButton(e);
       return;
     case T::MouseWheel:
-      return;  // nothing in the game scrolls by wheel
+      InputState::MouseWheel({e.dx, e.dy});
+      return;
     case T::TouchDown:
     case T::TouchMove:
     case T::TouchUp:

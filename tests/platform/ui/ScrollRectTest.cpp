@@ -122,6 +122,37 @@ TEST_F(ScrollRectTest, ItemsOutsideTheViewportCannotBeTapped) {
   EXPECT_EQ(shown.clicks, 1);
 }
 
+// The mouse wheel over the view: down (or right) shows what comes next, a notch at a time, never past an
+// end; the wheel elsewhere, or over a disabled view, moves nothing.
+TEST_F(ScrollRectTest, TheWheelOverTheViewScrollsWithinTheEnds) {
+  struct Case {
+    Vector2 at, notches;
+    float startX, expectX;
+  };
+  const Case cases[] = {
+      {{640, 360}, {0, -1}, 0.0f, -60.0f},       // wheel down
+      {{640, 360}, {0, 2}, -300.0f, -180.0f},    // wheel up, two notches
+      {{640, 360}, {1, 0}, 0.0f, -60.0f},        // tilted right
+      {{640, 360}, {0, -20}, -300.0f, -600.0f},  // stops at the end
+      {{640, 360}, {0, 20}, -300.0f, 0.0f},      // and at the start
+      {{640, 600}, {0, -1}, -300.0f, -300.0f},   // not over the view
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "at " << c.at.x << "," << c.at.y << " notches " << c.notches.y);
+    content->anchoredPosition.x = c.startX;
+    InputState::MouseMove(c.at);
+    InputState::MouseWheel(c.notches);
+    Frames(1);
+    EXPECT_FLOAT_EQ(ContentX(), c.expectX);
+    Frames(1);
+    EXPECT_FLOAT_EQ(ContentX(), c.expectX) << "one frame's notches move it once";
+  }
+  scroll->SetEnabled(false);
+  InputState::MouseWheel({0, -1});
+  Frames(1);
+  EXPECT_FLOAT_EQ(ContentX(), -300.0f);
+}
+
 TEST_F(ScrollRectTest, NormalizedPositionsAndADisabledView) {
   scroll->SetHorizontalNormalizedPosition(0.75f);
   EXPECT_FLOAT_EQ(ContentX(), -450.0f);

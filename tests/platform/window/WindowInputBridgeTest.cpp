@@ -310,3 +310,23 @@ TEST_F(InputBridgeTest, ReleaseAllLetsGoOfEverythingOnce) {
 
 }  // namespace
 }  // namespace hl
+
+namespace hl {
+namespace {
+
+// The wheel's notches reach the game for one frame; two events of one frame add up.
+TEST_F(InputBridgeTest, WheelNotchesLastOneFrame) {
+  WindowEvent e;
+  e.type = T::MouseWheel;
+  e.dy = -1.0f;
+  bridge.Feed(e);
+  e.dx = 0.5f;
+  bridge.Feed(e);
+  Frames(1);
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0.5f, -2.0f));
+  Frames(1);
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0.0f));
+}
+
+}  // namespace
+}  // namespace hl
