@@ -4,6 +4,7 @@
 namespace hl {
 
 class Customization;
+class GP_AudioManager;
 class Garage;
 class GameData;
 struct Showroom;
@@ -11,8 +12,10 @@ struct Showroom;
 struct GarageScreens {
   Garage* garage = nullptr;
   Customization* customization = nullptr;
+  GP_AudioManager* sounds = nullptr;  // the unlock and air-wrench sounds both panels play
 };
 
+// Also registers the showroom car models ("showroom/<i>") for the run's car catalogue, once per engine.
 GarageScreens BuildGarageScreens(GameData& data, const Showroom& showroom);
 
 }  // namespace hl
