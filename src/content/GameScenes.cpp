@@ -2,6 +2,7 @@
 
 #include "content/GameData.h"
 #include "content/GamePlayScene.h"
+#include "content/MainMenuScene.h"
 #include "content/ServiceObjects.h"
 #include "content/SplashBackdrop.h"
 #include "content/SplashScreenBuilder.h"
@@ -21,7 +22,8 @@ void BuildSplashScene(Scene&) {
 
 void RegisterGameScenes() {
   SceneManager::Register(static_cast<int>(GameScenes::Splash), "Splash", BuildSplashScene);
-  SceneManager::Register(static_cast<int>(GameScenes::MainMenu), "MainMenu", {});
+  SceneManager::Register(static_cast<int>(GameScenes::MainMenu), "MainMenu",
+                         [](Scene& scene) { BuildMainMenuScene(scene); });
   SceneManager::Register(static_cast<int>(GameScenes::GamePlay), "GamePlay",
                          [](Scene& scene) { BuildGamePlayScene(scene); });
 }

@@ -80,6 +80,10 @@ class MainMenuManager : public Component {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+
+ private:
+  // The loading screen is up (and not already closing), or a full-screen ad covers the menu.
+  bool BackKeyBlocked() const;
 };
 
 }  // namespace hl

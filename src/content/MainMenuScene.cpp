@@ -1,0 +1,78 @@
+#include "content/MainMenuScene.h"
+
+#include "content/GameData.h"
+#include "content/LoadingScreenBuilder.h"
+#include "content/NotificationPopupBuilder.h"
+#include "content/ServiceObjects.h"
+#include "content/menu/GarageScreensBuilder.h"
+#include "content/menu/HomeScreensBuilder.h"
+#include "content/menu/MenuScreenOrder.h"
+#include "content/menu/SelectionScreensBuilder.h"
+#include "content/menu/ShowroomBuilder.h"
+#include "menu/Customization.h"
+#include "menu/Garage.h"
+#include "menu/Home.h"
+#include "menu/LevelSelection.h"
+#include "menu/MainMenuManager.h"
+#include "menu/ModeSelection.h"
+#include "menu/TopBar.h"
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "services/Loading.h"
+#include "services/NotificationUI.h"
+#include "services/QuitM.h"
+#include "services/StoreLinks.h"
+
+namespace hl {
+
+namespace {
+
+// The store's addresses, read once a run: the home panel points at them for as long as it lives.
+const StoreLinks& Links() {
+  static const StoreLinks links = StoreLinks::LoadFromData();
+  return links;
+}
+
+void BuildScreens(MainMenuManager& menu, GameData& data) {
+  menu.Top_obj = BuildTopBar().bar;
+  menu.Home_obj = BuildHome(&Links()).home;
+  menu.ModeSelection_obj = BuildModeSelection(data.modes).panel;
+  menu.LevelSelection_obj = BuildLevelSelection(MostLevels(data.modes)).panel;
+  QuitDialog quit = BuildQuitDialog();
+  menu.Quit_obj = quit.quit;
+  Ref<MainMenuManager> owner(&menu);
+  quit.quit->OpenHome = [owner] {
+    if (MainMenuManager* m = owner.Get()) m->OpenHome();
+  };
+
+  NotificationUI* notification = BuildNotificationPopup();
+  notification->GetComponent<Canvas>()->sortingOrder = MenuScreenOrder::kNotification;
+  Loading* loading = BuildLoadingScreen(&data.globalManager);
+  loading->canvas->sortingOrder = MenuScreenOrder::kLoading;
+  loading->Notification = notification;
+  menu.Loading_obj = loading;
+}
+
+}  // namespace
+
+void BuildMainMenuScene(Scene& scene, GameData* data) {
+  (void)scene;
+  if (!data) data = GameData::Current();
+  if (!data) {
+    Debug::LogError("MainMenu scene: no game data loaded; the menu scene is left empty");
+    return;
+  }
+  BuildServiceObjects();
+  // The controller first: it reloads the profile as it wakes up, before the panels read it.
+  auto* menu = GameObject::Create("MainMenuManager")->AddComponentWith<MainMenuManager>([&](MainMenuManager& m) {
+    m.GM = &data->globalManager;
+  });
+  Showroom showroom = BuildShowroom();
+  menu->Cam = showroom.cam;
+  GarageScreens garage = BuildGarageScreens(*data, showroom);
+  menu->Garage_obj = garage.garage;
+  BuildScreens(*menu, *data);
+}
+
+}  // namespace hl

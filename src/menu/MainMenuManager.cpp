@@ -1,0 +1,205 @@
+#include "menu/MainMenuManager.h"
+
+#include "menu/Customization.h"
+#include "menu/Garage.h"
+#include "menu/Home.h"
+#include "menu/LevelSelection.h"
+#include "menu/ModeSelection.h"
+#include "menu/TopBar.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
+#include "platform/ui/Canvas.h"
+#include "progress/GlobalManager.h"
+#include "services/AdsManager.h"
+#include "services/GlobalAudioManager.h"
+#include "services/Loading.h"
+#include "services/QuitM.h"
+
+// The settings and shop panels are not part of the menu yet: their pointers stay null and every route to
+// them returns before it changes anything. The panels' own calls belong here once they exist.
+
+namespace hl {
+
+namespace {
+void ShowSmallBanner() {
+  if (AdsManager* ads = AdsManager::Instance) ads->ShowBanner(BannerType::SmallBannerType);
+}
+}  // namespace
+
+void MainMenuManager::Awake() {
+  Instance = this;
+  Time::SetTimeScale(1.0f);
+  CurrentPanel = PanelBeforeShop = MenuPanels::Home;
+  if (!GM) {
+    Debug::LogError("main menu: no GlobalManager set; the menu cannot show the profile");
+    return;
+  }
+  GM->activeScene = GameScenes::MainMenu;
+  GM->GetFromJson();
+  GM->SetCurrencyDisplay([this] { UpdateCurrency(); });
+}
+
+// Runs once every object of the scene exists.
+void MainMenuManager::Start() {
+  if (Loading_obj) Loading_obj->Initialize();
+  if (Top_obj) Top_obj->Initialize();
+  // The music switch again: the race stopped the menu music.
+  if (GlobalAudioManager* audio = GlobalAudioManager::Instance) audio->UpadateMusicSettings();
+  if (Garage_obj) Garage_obj->InitializeGarageEnvironment();
+  if (Home_obj) Home_obj->Initialize();
+  UpdateCurrency();
+}
+
+void MainMenuManager::Update() {
+  if (Input::GetKeyDown(KeyCode::Escape)) OnBackKey();
+}
+
+void MainMenuManager::OnDestroy() {
+  if (Instance != this) return;  // a newer menu has taken over
+  Instance = nullptr;
+  if (GM) GM->ClearCurrencyDisplay();
+}
+
+void MainMenuManager::OpenHome() {
+  CurrentPanel = MenuPanels::Home;
+  if (Home_obj) Home_obj->Initialize();
+}
+
+void MainMenuManager::OpenGarage() {
+  ShowSmallBanner();
+  CurrentPanel = MenuPanels::Garage;
+  if (Garage_obj) Garage_obj->Initialize();
+}
+
+void MainMenuManager::OpenModeSelection() {
+  CurrentPanel = MenuPanels::ModeSelection;
+  if (ModeSelection_obj) ModeSelection_obj->Initialize();
+}
+
+void MainMenuManager::OpenLevelSelection(Mode_SO* mode) {
+  CurrentPanel = MenuPanels::LevelSelection;
+  if (GM) GM->CurrentMode = mode;
+  if (!LevelSelection_obj) return;
+  LevelSelection_obj->Mode = mode;
+  LevelSelection_obj->Initialize();
+}
+
+void MainMenuManager::OpenSettings() {
+  if (!Settings_obj) return;  // no settings panel: the banner and the current panel stay as they are
+  ShowSmallBanner();
+  CurrentPanel = MenuPanels::Settings;
+}
+
+void MainMenuManager::QuitGame() {
+  CurrentPanel = MenuPanels::Quit;
+  if (Quit_obj) Quit_obj->Initialize();
+}
+
+void MainMenuManager::OpenShopFromTopBar() {
+  ShowSmallBanner();
+  if (CurrentPanel == MenuPanels::Shop || !Shop_obj) return;
+  PanelBeforeShop = CurrentPanel;
+  switch (CurrentPanel) {
+    case MenuPanels::Home:
+      if (Home_obj) Home_obj->OpenShopFromHome();
+      break;
+    case MenuPanels::Garage:
+      if (Garage_obj) Garage_obj->OpenShopFromGarage();
+      break;
+    case MenuPanels::Customization:
+      if (Customization* c = Garage_obj ? Garage_obj->Customization_obj : nullptr) c->OpenShopFromCustomization();
+      break;
+    case MenuPanels::ModeSelection:
+      if (ModeSelection_obj) ModeSelection_obj->OpenShopFromModeSelectin();
+      break;
+    case MenuPanels::LevelSelection:
+      if (LevelSelection_obj) LevelSelection_obj->OpenShopFromLevelSelectin();
+      break;
+    default:  // the settings panel would leave for the shop here
+      break;
+  }
+}
+
+void MainMenuManager::OpenShopAfterTransition() {
+  if (!Shop_obj) return;  // no shop: the current panel stays as it is
+  CurrentPanel = MenuPanels::Shop;
+}
+
+void MainMenuManager::BackFromShop() {
+  CurrentPanel = PanelBeforeShop;
+  switch (PanelBeforeShop) {
+    case MenuPanels::Home:
+      if (Home_obj) Home_obj->Initialize();
+      break;
+    case MenuPanels::Garage:
+      OpenGarage();
+      break;
+    case MenuPanels::Customization:
+      if (Customization* c = Garage_obj ? Garage_obj->Customization_obj : nullptr) c->Initialize();
+      break;
+    case MenuPanels::ModeSelection:
+      if (ModeSelection_obj) ModeSelection_obj->Initialize();
+      break;
+    case MenuPanels::LevelSelection:
+      if (LevelSelection_obj) LevelSelection_obj->Initialize();
+      break;
+    case MenuPanels::Settings:
+      OpenSettings();
+      break;
+    default:
+      break;
+  }
+}
+
+void MainMenuManager::GotoGameplay(int LvlNo) {
+  CurrentPanel = MenuPanels::MMLoding;
+  if (GM) GM->CurrentLevel = LvlNo;
+  if (Garage_obj) Garage_obj->UnloadPreviousCar();
+  if (AdsManager* ads = AdsManager::Instance; ads && ads->IsInterstitialLoaded()) ads->ShowInterstitial(0);
+  if (GlobalAudioManager* audio = GlobalAudioManager::Instance) audio->StopMusic();
+  if (Loading_obj) Loading_obj->StartLoadingScene(GameScenes::GamePlay, true, 1.0f);
+}
+
+void MainMenuManager::UpdateCurrency() {
+  if (!GM) return;
+  const PlayerData& p = GM->playerData;
+  onCurrencyUpdate.Invoke(p.TotalGold, p.TotalSilver, p.TotalFuels);
+}
+
+bool MainMenuManager::BackKeyBlocked() const {
+  if (Loading_obj && Loading_obj->canvas && Loading_obj->canvas->enabled() && !Loading_obj->isClosing())
+    return true;
+  const AdsManager* ads = AdsManager::Instance;
+  return ads && ads->IsFullScreenBusy();
+}
+
+void MainMenuManager::OnBackKey() {
+  if (BackKeyBlocked()) return;
+  auto ready = [](const Menu* panel) { return panel && !panel->IsOptionMade; };
+  switch (CurrentPanel) {
+    case MenuPanels::Home:
+      if (ready(Home_obj)) Home_obj->Quit();
+      break;
+    case MenuPanels::Quit:
+      if (ready(Quit_obj)) Quit_obj->No_Quit();
+      break;
+    case MenuPanels::Garage:
+      if (ready(Garage_obj)) Garage_obj->BackToHome();
+      break;
+    case MenuPanels::Customization:
+      if (Customization* c = Garage_obj ? Garage_obj->Customization_obj : nullptr; ready(c)) c->BackToGarage();
+      break;
+    case MenuPanels::ModeSelection:
+      if (ready(ModeSelection_obj)) ModeSelection_obj->BackToGarage();
+      break;
+    case MenuPanels::LevelSelection:
+      if (ready(LevelSelection_obj)) LevelSelection_obj->BackToModeSelection();
+      break;
+    default:  // on the way into a race, or a panel this menu does not have
+      break;
+  }
+}
+
+}  // namespace hl
