@@ -138,7 +138,7 @@ TEST_F(ScrollRectTest, TheWheelOverTheViewScrollsWithinTheEnds) {
       {{640, 600}, {0, -1}, -300.0f, -300.0f},   // not over the view
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "at " << c.at.x << "," << c.at.y << " notches " << c.notches.y);
+    SCOPED_TRACE(::testing::Message() << "at " << c.at.x << "," << c.at.y << " notches " << c.notches.y);
     content->anchoredPosition.x = c.startX;
     InputState::MouseMove(c.at);
     InputState::MouseWheel(c.notches);
