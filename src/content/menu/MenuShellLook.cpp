@@ -50,7 +50,9 @@ Tutorial_Upgrade* MakeHighlight(RectTransform& panel, GameObject& element,
                                 const std::vector<Button*>& finish) {
   RectTransform* root = ui::MakeStretched("FirstRunHighlight", panel.transform());
   Image* dark = ui::MakeStretchedImage("BlackImage", root->transform(), Color{0.0f, 0.0f, 0.0f, 0.0f});
-  dark->raycastTarget = true;  // the rest of the panel waits until the highlighted element is pressed
+  // Only a shade: the highlighted element can be pressed while the shade fades in, before it is lifted
+  // above it, and nothing else on the panel turns dead.
+  dark->raycastTarget = false;
   RectTransform* holder = ui::MakeStretched("TutorialParent", root->transform());
   root->gameObject()->SetActive(false);
   auto* tutorial = root->gameObject()->AddComponentWith<Tutorial_Upgrade>([&](Tutorial_Upgrade& t) {
