@@ -41,14 +41,10 @@ V Rotate(V p, V c, float radians) {
 
 // The category glyphs, one colour each.
 void PaintGlyph(SpritePainter& p, Color c) {
-  // A drop of paint.
-  p.Fill([](V q) { return Union(Circle(q, {0.5f, 0.38f}, 0.24f),
-                                Intersect(Box(q, {0.5f, 0.62f}, {0.2f, 0.22f}),
-                                          Subtract(Circle(q, {0.5f, 0.5f}, 0.6f),
-                                                   Union(Circle(q, {0.19f, 0.72f}, 0.27f),
-                                                         Circle(q, {0.81f, 0.72f}, 0.27f))))); },
-         c);
-  p.Erase([](V q) { return Circle(q, {0.42f, 0.34f}, 0.07f); });
+  // A drop of paint: a round belly under a pointed top.
+  const V tip[] = {{0.5f, 0.92f}, {0.262f, 0.43f}, {0.738f, 0.43f}};
+  p.Fill([&](V q) { return Union(Circle(q, {0.5f, 0.36f}, 0.25f), Polygon(q, tip)); }, c);
+  p.Erase([](V q) { return Circle(q, {0.41f, 0.33f}, 0.065f); });
 }
 
 void WheelGlyph(SpritePainter& p, Color c) {

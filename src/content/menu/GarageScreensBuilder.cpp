@@ -198,7 +198,7 @@ void BuildCategoryButtons(Transform& panel, Customization& c, const std::vector<
     const float y = -kTopClear - static_cast<float>(k) * (kTouch + 8.0f + 6.0f);
     Button* button = MakeIconButton(std::string("Category_") + kCaptions[k], panel,
                                     Corner({0.0f, 1.0f}, {kMargin, y}, {kCategoryWidth, kTouch + 8.0f}),
-                                    kCaptions[k], p.activeIcon.c_str(), kNeutral, 20);
+                                    kCaptions[k], p.activeIcon.c_str(), kNeutral, 18);
     // The chosen category cannot be pressed and shows it: full colour, gold icon and label.
     StyleAsOption(*button);
     Category_Btn& cat = c.categories[static_cast<std::size_t>(k)];
@@ -225,7 +225,10 @@ CustItemBtn* BuildItemButton(Transform& row, Customization& c, int i) {
   item->BtnIndex = i;
   item->ItemPH = MakeIcon("Picture", t, At(0.0f, 22.0f, 70.0f, 70.0f), sprite::kCircle);
   item->ItemPH->raycastTarget = false;
-  item->Name = MakeLabel("Name", t, At(0.0f, -44.0f, kItemWidth - 8.0f, 30.0f), "", 15, kText, true);
+  // Long names take two lines inside the button.
+  item->Name = ui::MakeText("Name", t, At(0.0f, -44.0f, kItemWidth - 10.0f, 38.0f), "", 14, kText,
+                            TextAnchor::MiddleCenter, true);
+  item->Name->raycastTarget = false;
   RectTransform* lock = ui::MakeStretched("Lock", t);
   ui::MakeStretchedImage("LockShade", lock->transform(), {0.0f, 0.0f, 0.0f, 0.45f}, sprite::kButton)->raycastTarget =
       false;

@@ -51,7 +51,8 @@ struct CarSpec {
 class GarageScene {
  public:
   // `cars`: one entry per car of the catalogue (at most the shipped number).
-  explicit GarageScene(const std::vector<CarSpec>& cars) {
+  // `addRenderer` puts a renderer of the test's own on the engine (a null one without it).
+  explicit GarageScene(const std::vector<CarSpec>& cars, const std::function<void(Engine&)>& addRenderer = {}) {
     InputState::Reset();
     RenderSettings::Reset();
     engine = std::make_unique<Engine>();
@@ -63,7 +64,10 @@ class GarageScene {
     engine->AddSystem<PhysicsWorld>();
     engine->AddSystem<TweenSystem>();
     engine->AddSystem<AnimatorSystem>();
-    engine->AddSystem<NullRenderer>();
+    if (addRenderer)
+      addRenderer(*engine);
+    else
+      engine->AddSystem<NullRenderer>();
     Json shipped = *ParseJsonText(ReadAll(ContentPaths::PathFor(CarCatalog::kCarsFile)));
     Json inventory = *ParseJsonText(ReadAll(ContentPaths::PathFor(CarCatalog::kInventoryFile)));
     Json& list = shipped["cars"];
