@@ -33,9 +33,11 @@ constexpr float kBackWidth = 160.0f;
 
 constexpr float kCardWidth = 260.0f, kCardHeight = 330.0f, kCardPitch = 272.0f, kCardY = -10.0f;
 
-constexpr float kRowWidth = 1080.0f, kRowHeight = 230.0f, kRowY = -20.0f;
+constexpr float kRowWidth = 1100.0f, kRowHeight = 230.0f, kRowY = -20.0f;
 constexpr float kLevelWidth = 170.0f, kLevelHeight = 200.0f, kLevelPitch = 180.0f, kRowPadding = 10.0f;
 constexpr Color kLockShade{0.0f, 0.0f, 0.0f, 0.45f};
+// A locked card or level keeps a solid face, darker than an open one, so that it reads over the showroom.
+constexpr Color kLockedFace{0.62f, 0.62f, 0.68f, 1.0f};
 
 Button* MakeBack(Transform& panel) {
   return MakeIconButton("Back", panel, At(kBackAt.x, kBackAt.y, kBackWidth, kTouch), "BACK", sprite::kArrowLeft,
@@ -44,7 +46,7 @@ Button* MakeBack(Transform& panel) {
 
 void SetModeLooks(ModeSelection& s) {
   s.ActiveSettings = ModeActivity{kText, sprite::kBar, "COMPLETED", "PLAY"};
-  s.InActiveSettings = ModeActivity{kMuted, sprite::kPanel, "LOCKED", "PLAY THE MODE BEFORE"};
+  s.InActiveSettings = ModeActivity{kMuted, sprite::kPanel, "WIN THE MODE BEFORE", "LOCKED"};
 }
 
 Mode_PH BuildCard(Transform& panel, int index, Mode_SO* mode) {
@@ -53,6 +55,7 @@ Mode_PH BuildCard(Transform& panel, int index, Mode_SO* mode) {
   card.Mode = mode;
   card.Btn = ui::MakeButton("Mode" + std::to_string(index + 1), panel, At(x, kCardY, kCardWidth, kCardHeight), "",
                             kRow, kText, sprite::kButton);
+  card.Btn->colors.disabledColor = kLockedFace;
   Transform& c = card.Btn->transform();
   card.TitleTxt = ui::MakeText("TitleTxt", c, At(0.0f, 115.0f, 240.0f, 76.0f), mode ? ModeDisplayName(mode->Type) : "",
                                28, kText, TextAnchor::MiddleCenter, true);
@@ -61,7 +64,8 @@ Mode_PH BuildCard(Transform& panel, int index, Mode_SO* mode) {
   card.ModeStatusVal = MakeLabel("ModeStatusVal", c, At(0.0f, -55.0f, 240.0f, 34.0f), "", 20, kMuted);
   card.SelectText = MakeLabel("SelectText", c, At(0.0f, -115.0f, 240.0f, 44.0f), "", 22, kWin, true);
   Image* shade = ui::MakeStretchedImage("LockPanel", c, kLockShade, sprite::kButton);
-  MakeIcon("Lock", shade->transform(), At(0.0f, 15.0f, 84.0f, 84.0f), sprite::kLock);
+  // Beside the percentage, which stays readable.
+  MakeIcon("Lock", shade->transform(), At(-75.0f, 15.0f, 56.0f, 56.0f), sprite::kLock);
   card.LockPanel = shade->gameObject();
   return card;
 }
@@ -80,6 +84,7 @@ LevelSelection_PH BuildLevelButton(Transform& content, int index) {
   b.Btn = ui::MakeButton("Level" + std::to_string(index + 1), content,
                          ui::Place{{0.0f, 0.5f}, {x, 0.0f}, {kLevelWidth, kLevelHeight}, {0.5f, 0.5f}}, "", kRow,
                          kText, sprite::kButton);
+  b.Btn->colors.disabledColor = kLockedFace;
   Transform& t = b.Btn->transform();
   b.Boundary = ui::MakeImage("Boundary", t, At(0.0f, 25.0f, 116.0f, 116.0f), kAccent, sprite::kRing);
   b.Boundary->type = Image::Type::Simple;
