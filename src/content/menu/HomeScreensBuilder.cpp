@@ -67,11 +67,11 @@ HomeScreen BuildHome(const StoreLinks* links) {
   // The middle stays open: the showroom car is there.
   out.play = MakeIconButton("Play", panel, At(0.0f, -140.0f, 400.0f, 120.0f), "PLAY", sprite::kPlay, kGo, 52);
   out.rateUs = MakeIconButton("RateUs", panel, At(-320.0f, -265.0f, 300.0f, kTouch), "RATE US", sprite::kStar,
-                              kAccent, 28);
+                              kAccent, 26);
   out.moreGames = MakeIconButton("MoreGames", panel, At(0.0f, -265.0f, 300.0f, kTouch), "MORE GAMES",
-                                 sprite::kCar, kAccent, 28);
+                                 sprite::kCar, kAccent, 26);
   out.quit = MakeIconButton("Quit", panel, At(320.0f, -265.0f, 300.0f, kTouch), "QUIT", sprite::kClose,
-                            kNeutral, 28);
+                            kNeutral, 26);
   OnPress(*out.play, home, [home] { home->GoToGarage(); });
   OnPress(*out.rateUs, home, [home] { home->RateUs(); });
   OnPress(*out.moreGames, home, [home] { home->MoreGames(); });

@@ -1,7 +1,10 @@
 // The mode and level panels as a player sees them in a 1280x720 window, over a plain backdrop; the frames
 // are written to /tmp/hoverline_modes.png and /tmp/hoverline_levels.png for a person to look at.
 #include "../../platform/render/GlUiWindow.h"
+#include "content/RaceScreensLook.h"
+#include "content/menu/HomeScreensBuilder.h"
 #include "content/menu/SelectionScreensBuilder.h"
+#include "services/QuitM.h"
 #include "content/ui/GameSprites.h"
 #include "menu/LevelSelection.h"
 #include "menu/MainMenuManager.h"
@@ -80,6 +83,16 @@ TEST_F(GlShellPanelsTest, TheLevelRowShowsTheNewestLevelRinged) {
   // The rings of the first levels are drawn (not the button's face colour) where the ring runs.
   const Vector2 ring = Centre(*s.LevelBtns[0].Boundary) + Vector2(0.0f, 52.0f);
   EXPECT_FALSE(Near(At(ring), At(Centre(*s.LevelBtns[0].Btn) + Vector2(70.0f, -90.0f)), 0.05f));
+}
+
+TEST_F(GlShellPanelsTest, TheQuitDialogShowsItsAnswersLeftOfTheLargeBanner) {
+  QuitDialog dialog = BuildQuitDialog();
+  dialog.quit->Initialize();
+  Settle();
+  Screenshot::WritePng("/tmp/hoverline_quit.png", Display::width(), Display::height(), pixels);
+  EXPECT_TRUE(Near(At(Centre(*dialog.no) + Vector2(40.0f, 0.0f)), screens::kGo, 0.08f));
+  EXPECT_TRUE(Near(At(Centre(*dialog.yes) + Vector2(40.0f, 0.0f)), screens::kLoss, 0.08f));
+  EXPECT_LT(Centre(*dialog.no).x, 640.0f - 150.0f);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ class ShellLayout : public ::testing::TestWithParam<ScreenSize> {
     return {static_cast<float>(Screen::width()) - w, 0.0f, w, h};
   }
 
-  // Buttons clipped by a scroll view are checked against the view instead of the screen.
+  // A button in a scroll view is clipped to the view: the view is checked against the screen instead.
   void ExpectUsable(Component& root, const char* screen, bool largeBanner = false) {
     const Rect display{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     const float scale = root.GetComponent<Canvas>()->scaleFactor();
@@ -94,11 +94,11 @@ class ShellLayout : public ::testing::TestWithParam<ScreenSize> {
     for (std::size_t i = 0; i < shown.size(); ++i) {
       const Rect r = ScreenRect(*shown[i]);
       const std::string& name = shown[i]->gameObject()->name;
-      Rect area = display;
-      for (Transform* t = shown[i]->transform().parent(); t; t = t->parent())
-        if (ScrollRect* view = t->gameObject()->GetComponent<ScrollRect>()) area = view->ViewportScreenRect();
-      if (Overlap(r, area) && area.width != display.width) {
-        EXPECT_TRUE(Inside(area, display)) << screen << ": the scroll view of " << name << " is off screen";
+      const ScrollRect* view = nullptr;
+      for (Transform* t = shown[i]->transform().parent(); t && !view; t = t->parent())
+        view = t->gameObject()->GetComponent<ScrollRect>();
+      if (view) {  // clipped to the view, which must be on screen
+        EXPECT_TRUE(Inside(view->ViewportScreenRect(), display)) << screen << ": the row of " << name;
       } else {
         EXPECT_TRUE(Inside(r, display)) << screen << ": " << name << " off screen";
       }
