@@ -3,6 +3,9 @@
 // the garage and customization screens, and a race start that releases the showroom car first.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/RaceSceneHarness.h"
 #include "content/ServiceObjects.h"
 #include "menu/Customization.h"
@@ -10,13 +13,17 @@
 #include "menu/Home.h"
 #include "menu/LevelSelection.h"
 #include "menu/MainMenuManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/device/Device.h"
 #include "platform/input/InputState.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "progress/GlobalManager.h"
 #include "progress/ModeCatalog.h"
 #include "race/GameManager.h"
+#include "services/GlobalAudioManager.h"
 #include "services/Loading.h"
+#include "services/StoreLinks.h"
 #include "support/Finger.h"
 
 namespace hl {
@@ -108,6 +115,24 @@ TEST_F(MainMenuSceneTest, TheBackKeyLeadsBackFromTheGarageAndItsScreens) {
   PressBack();
   EXPECT_EQ(menu().CurrentPanel, MenuPanels::Home);
   EXPECT_TRUE(menu().Home_obj->canvas->enabled());
+}
+
+// The store pages open from the authored links with the click sound, and the player stays on the home panel.
+TEST_F(MainMenuSceneTest, RateUsOpensTheGamesStorePageWithAClick) {
+  std::vector<std::string> opened;
+  Device::SetUrlOpenHookForTests([&opened](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  ASSERT_TRUE(EnterMenu());
+  GlobalAudioManager& audio = *GlobalAudioManager::Instance;
+  audio.FxSource->SetClip(nullptr);
+  Tap("RATE US");
+  Device::ResetForTests();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], "https://play.google.com/store/apps/details?id=" + StoreLinks::PercentEncode(Device::PackageId()));
+  EXPECT_EQ(audio.FxSource->clip(), audio.BtnClick);
+  EXPECT_EQ(menu().CurrentPanel, MenuPanels::Home);
 }
 
 // Starting level 4 sets the level and lets the showroom car go before the loading screen is up.
