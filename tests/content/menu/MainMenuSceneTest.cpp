@@ -135,6 +135,24 @@ TEST_F(MainMenuSceneTest, RateUsOpensTheGamesStorePageWithAClick) {
   EXPECT_EQ(menu().CurrentPanel, MenuPanels::Home);
 }
 
+// The menu music, stopped on the way into a race, plays again when the menu comes back; not with music off.
+TEST_F(MainMenuSceneTest, TheMenuMusicComesBackWithTheMenuWhenSwitchedOn) {
+  for (bool musicOn : {true, false}) {
+    SCOPED_TRACE(musicOn ? "music on" : "music off");
+    ASSERT_TRUE(EnterMenu());
+    GlobalAudioManager& audio = *GlobalAudioManager::Instance;
+    game.data->globalManager.playerData.isMusicOn = musicOn;
+    game.data->globalManager.SaveIntoJson();
+    audio.StopMusic();  // as a race start does
+    Ref<MainMenuManager> old(&menu());
+    SceneManager::LoadScene(static_cast<int>(GameScenes::MainMenu));
+    ASSERT_TRUE(game.RunUntil([&old] { return !old && MainMenuManager::Instance; }, kLoadFrames));
+    game.Frames(2);
+    EXPECT_EQ(GlobalAudioManager::Instance, &audio) << "one menu audio for the whole run";
+    EXPECT_EQ(audio.MusicSource->isPlaying(), musicOn);
+  }
+}
+
 // Starting level 4 sets the level and lets the showroom car go before the loading screen is up.
 TEST_F(MainMenuSceneTest, StartingALevelReleasesTheShowroomCarFirst) {
   ASSERT_TRUE(EnterMenu());
