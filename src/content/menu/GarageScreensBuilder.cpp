@@ -149,10 +149,14 @@ void BuildGarageButtons(Transform& panel, Garage& g) {
   MakePlate("BuyPlate", buy->transform(), buySize, kPlate);
   g.BuyPortion = buy->gameObject();
   BuildPrices(buy->transform(), g);
-  Button* buyBtn = MakeIconButton("BuyBtn", buy->transform(), At(-8.0f, 0.0f, 160.0f, kTouch + 8.0f), "BUY",
+  Button* buyBtn = MakeIconButton("BuyBtn", buy->transform(), At(-28.0f, 0.0f, 150.0f, kTouch + 8.0f), "BUY",
                                   sprite::kCoin, kGo);
-  Button* video = MakeIconButton("WatchVideoBtn", buy->transform(), At(194.0f, 0.0f, 220.0f, kTouch + 8.0f),
-                                 "WATCH VIDEO", sprite::kVideo, kVideo, 22);
+  // A small icon beside the caption: the words are what the player reads.
+  Button* video = ui::MakeButton("WatchVideoBtn", buy->transform(), At(180.0f, 0.0f, 250.0f, kTouch + 8.0f), "",
+                                 kVideo, kText, sprite::kButton);
+  MakeIcon("Icon", video->transform(), At(-95.0f, 0.0f, 44.0f, 44.0f), sprite::kVideo)->raycastTarget = false;
+  MakeLabel("Label", video->transform(), At(25.0f, 0.0f, 180.0f, 44.0f), "WATCH VIDEO", 22, kText, true)
+      ->raycastTarget = false;
   OnTap(buyBtn, &g, [&g] { g.BuyCar(); });
   OnTap(video, &g, [&g] { g.WatchAdForUnlockCar(); });
 }
@@ -175,8 +179,9 @@ Garage* BuildGaragePanel(GameData& data, const Showroom& showroom, GP_AudioManag
   Button* back = MakeIconButton("BackBtn", panel, Corner({0.0f, 0.0f}, {kMargin, kMargin}, {180.0f, kTouch + 8.0f}),
                                 "BACK", sprite::kHome, kNeutral);
   OnTap(back, g, [g] { g->BackToHome(); });
-  // The first-run hint, over the PLAY button.
-  RectTransform* hint = ui::MakeRect("TutorialImage", panel, Corner({1.0f, 0.0f}, {-kMargin, 130.0f}, {360.0f, 56.0f}));
+  // The first-run hint, over the PLAY button and shown only with it.
+  RectTransform* hint = ui::MakeRect("TutorialImage", g->PlayBtn->transform(),
+                                     Corner({1.0f, 1.0f}, {0.0f, 70.0f}, {360.0f, 56.0f}));
   ui::MakeStretchedImage("HintPlate", hint->transform(), kWin, sprite::kPanel)->raycastTarget = false;
   MakeLabel("Hint", hint->transform(), At(0.0f, 0.0f, 340.0f, 50.0f), "Press PLAY to pick a race", 24,
             Color(0.07f, 0.09f, 0.15f, 1.0f), true)->raycastTarget = false;

@@ -1,6 +1,6 @@
 // The garage and the customization screen as a player sees them in a 1280x720 window, over the showroom;
-// the frames are written to /tmp/hoverline_garage.png and /tmp/hoverline_customize.png for a person to
-// look at.
+// the frames are written to /tmp/hoverline_garage.png, /tmp/hoverline_garage_buy.png and
+// /tmp/hoverline_customize.png for a person to look at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -51,7 +51,7 @@ TEST(GlGarageScreens, TheCarStandsLitInTheMiddleWithThePanelsAroundIt) {
                                [&](Engine& e) { renderer = &e.AddSystem<GlRenderer>(); });
     ASSERT_TRUE(renderer->ok());
     scene.Build();
-    std::vector<std::uint8_t> empty, garage, customize;
+    std::vector<std::uint8_t> empty, garage, forSale, customize;
     scene.Frames(1);
     ASSERT_TRUE(renderer->ReadPixels(0, 0, 1280, 720, empty));  // before the car has arrived
     ASSERT_TRUE(scene.SettleCar());
@@ -60,6 +60,14 @@ TEST(GlGarageScreens, TheCarStandsLitInTheMiddleWithThePanelsAroundIt) {
     ASSERT_TRUE(renderer->ReadPixels(0, 0, 1280, 720, garage));
     Screenshot::WritePng("/tmp/hoverline_garage.png", 1280, 720, garage);
     EXPECT_GT(CarCoverage(garage, empty), 0.3f) << "the car fills the middle";
+
+    scene.garage().NextCar();
+    ASSERT_TRUE(scene.SettleCar());
+    ASSERT_TRUE(renderer->ReadPixels(0, 0, 1280, 720, forSale));
+    Screenshot::WritePng("/tmp/hoverline_garage_buy.png", 1280, 720, forSale);
+    EXPECT_GT(CarCoverage(forSale, empty), 0.3f) << "the next car fills the middle";
+    scene.garage().PreviousCar();
+    ASSERT_TRUE(scene.SettleCar());
 
     scene.garage().OpenCustomize();
     scene.Frames(30);
