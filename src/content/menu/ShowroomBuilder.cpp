@@ -143,9 +143,12 @@ void BuildCameras(Showroom& room) {
   room.pivot = &pivot->transform();
   room.orbit = pivot->AddComponentWith<DragMouseOrbit>([&](DragMouseOrbit& orbit) {
     orbit.target = room.carParent;
+    // A fling coasts for about half a second; a drag across a quarter of the screen turns the car about
+    // half round.
     orbit.distance = 6.0f;
-    orbit.xSpeed = 8.0f;
-    orbit.ySpeed = 8.0f;
+    orbit.xSpeed = 5.0f;
+    orbit.ySpeed = 15.0f;
+    orbit.smoothTime = 6.0f;
     // Never under the floor nor straight overhead.
     orbit.yMinLimit = -8.0f;
     orbit.yMaxLimit = 35.0f;

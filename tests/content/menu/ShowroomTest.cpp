@@ -3,6 +3,7 @@
 // button in front of it is only the button's.
 #include <gtest/gtest.h>
 
+#include "cameras/DragMouseOrbit.h"
 #include "menu/support/GarageScene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -79,6 +80,31 @@ TEST_F(ShowroomTest, ATapOnAButtonInFrontOfTheCarLeavesTheCanopyAlone) {
   scene.Frames(1);
   Click(glass);
   EXPECT_FALSE(canopy->isOpen);
+}
+
+// A mouse drag across a quarter of the screen, begun on the car, turns the view about half round the car
+// and coasts to a stop; the camera keeps looking at the car.
+TEST_F(ShowroomTest, DraggingOverTheCarOrbitsTheViewAroundIt) {
+  scene.manager->OpenGarage();
+  scene.Frames(30);
+  const float quarter = static_cast<float>(Screen::width()) * 0.25f;
+  Vector2 at = Glass();
+  InputState::MouseMove(at);
+  InputState::MouseButtonEvent(0, true);
+  scene.Frames(1);
+  for (int i = 0; i < 10; ++i) {
+    at.x += quarter / 10.0f;
+    InputState::MouseMove(at);
+    scene.Frames(1);
+  }
+  InputState::MouseButtonEvent(0, false);
+  scene.Frames(120);
+  const float turned = scene.showroom.orbit->rotationYAxis;
+  EXPECT_GT(turned, 45.0f);
+  EXPECT_LT(turned, 270.0f);
+  EXPECT_NEAR(scene.showroom.orbit->velocityX, 0.0f, 0.05f) << "the fling has died away";
+  const Vector3 toCar = glm::normalize(scene.showroom.pivot->position() - scene.showroom.camera->transform().position());
+  EXPECT_GT(glm::dot(toCar, scene.showroom.camera->transform().forward()), 0.99f);
 }
 
 }  // namespace
