@@ -65,9 +65,10 @@ void BuildMainMenuScene(Scene& scene, GameData* data) {
   }
   BuildServiceObjects();
   // The controller first: it reloads the profile as it wakes up, before the panels read it.
-  auto* menu = GameObject::Create("MainMenuManager")->AddComponentWith<MainMenuManager>([&](MainMenuManager& m) {
-    m.GM = &data->globalManager;
-  });
+  auto* menu =
+      GameObject::Create("MainMenuManager")->AddComponentWith<MainMenuManager>([&](MainMenuManager& m) {
+        m.GM = &data->globalManager;
+      });
   Showroom showroom = BuildShowroom();
   menu->Cam = showroom.cam;
   GarageScreens garage = BuildGarageScreens(*data, showroom);

@@ -77,7 +77,9 @@ void Home::Quit() {
   });
 }
 
-void Home::RateUs() { OpenPage(Links ? Links->DetailsPage(Device::PackageId()) : "", "the game's store page"); }
+void Home::RateUs() {
+  OpenPage(Links ? Links->DetailsPage(Device::PackageId()) : "", "the game's store page");
+}
 
 void Home::MoreGames() { OpenPage(Links ? Links->DeveloperPage() : "", "the publisher's store page"); }
 

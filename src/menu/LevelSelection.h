@@ -29,11 +29,11 @@ class LevelSelection : public Menu {
 
   GameObject* TutorialImage = nullptr;
   Text* ModeNameTxt = nullptr;  // the mode's name over the row, when there is one
-  Mode_SO* Mode = nullptr;  // set by the menu controller
-  int LevelNo = -1;         // the level chosen; -1 until one is
+  Mode_SO* Mode = nullptr;      // set by the menu controller
+  int LevelNo = -1;             // the level chosen; -1 until one is
   ScrollRect* scrollRect = nullptr;
-  std::vector<LevelSelection_PH> LevelBtns;          // button i is level i + 1
-  std::vector<LevelActivity> LevelStatusSettings;    // indexed by LevelBtnStatus
+  std::vector<LevelSelection_PH> LevelBtns;        // button i is level i + 1
+  std::vector<LevelActivity> LevelStatusSettings;  // indexed by LevelBtnStatus
 
   // The row's layout: the content is sized to the shown buttons (a hidden button takes no room), so the
   // scroll positions run from the first level to the last. A pitch of 0 leaves the content as it is.
@@ -46,7 +46,8 @@ class LevelSelection : public Menu {
   void OpenShopFromLevelSelectin();
 
   static LevelBtnStatus StatusOf(int levelNumber, int levelsUnlocked);
-  // The row's opening scroll position for `levelsUnlocked`, for a mode with `totalLevels` (< 0: not scrolled).
+  // The row's opening scroll position for `levelsUnlocked`, for a mode with `totalLevels` (< 0: not
+  // scrolled).
   static float OpeningPosition(int levelsUnlocked, int totalLevels);
 
  private:

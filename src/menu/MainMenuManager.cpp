@@ -109,7 +109,8 @@ void MainMenuManager::OpenShopFromTopBar() {
       if (Garage_obj) Garage_obj->OpenShopFromGarage();
       break;
     case MenuPanels::Customization:
-      if (Customization* c = Garage_obj ? Garage_obj->Customization_obj : nullptr) c->OpenShopFromCustomization();
+      if (Customization* c = Garage_obj ? Garage_obj->Customization_obj : nullptr)
+        c->OpenShopFromCustomization();
       break;
     case MenuPanels::ModeSelection:
       if (ModeSelection_obj) ModeSelection_obj->OpenShopFromModeSelectin();
@@ -189,7 +190,8 @@ void MainMenuManager::OnBackKey() {
       if (ready(Garage_obj)) Garage_obj->BackToHome();
       break;
     case MenuPanels::Customization:
-      if (Customization* c = Garage_obj ? Garage_obj->Customization_obj : nullptr; ready(c)) c->BackToGarage();
+      if (Customization* c = Garage_obj ? Garage_obj->Customization_obj : nullptr; ready(c))
+        c->BackToGarage();
       break;
     case MenuPanels::ModeSelection:
       if (ready(ModeSelection_obj)) ModeSelection_obj->BackToGarage();

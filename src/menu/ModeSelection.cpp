@@ -77,7 +77,8 @@ void ModeSelection::GoToLevelSelection(int index) {
 void ModeSelection::LeaveToLevelSelection() {
   SetPanelTouchable(*this, false);
   ExitTransition(&ModeSelection::LeaveToLevelSelection, [this] {
-    if (MainMenuManager* menu = Manager()) menu->OpenLevelSelection(Modes[static_cast<std::size_t>(savedIndex)].Mode);
+    if (MainMenuManager* menu = Manager())
+      menu->OpenLevelSelection(Modes[static_cast<std::size_t>(savedIndex)].Mode);
   });
 }
 

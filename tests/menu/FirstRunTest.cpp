@@ -71,7 +71,8 @@ TEST_F(FirstRunTest, HintsAndEventsUntilTheFirstRaceThenNone) {
     gm.playerData.isTutorialCompleted = c.tutorialCompleted;
     EXPECT_EQ(OpenEach(), c.events);
     EXPECT_EQ(bar->canvas->enabled(), c.tutorialCompleted) << "the top bar";
-    for (GameObject* hint : hints) EXPECT_EQ(hint->activeSelf(), !c.tutorialCompleted) << hint->transform().parent()->gameObject()->name;
+    for (GameObject* hint : hints)
+      EXPECT_EQ(hint->activeSelf(), !c.tutorialCompleted) << hint->transform().parent()->gameObject()->name;
   }
 }
 

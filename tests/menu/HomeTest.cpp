@@ -40,8 +40,9 @@ TEST_F(HomeTest, RateUsAndMoreGamesOpenTheStorePagesAndStayOnTheHomePanel) {
   menu->OpenHome();
   home->RateUs();
   home->MoreGames();
-  EXPECT_EQ(opened, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.hoverline.game",
-                                              "https://play.google.com/store/apps/dev?id=Hoverline%20Studio%2B"}));
+  EXPECT_EQ(opened,
+            (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.hoverline.game",
+                                      "https://play.google.com/store/apps/dev?id=Hoverline%20Studio%2B"}));
   EXPECT_EQ(menu->CurrentPanel, MenuPanels::Home);
   EXPECT_TRUE(home->canvas->enabled());
   EXPECT_FALSE(home->IsOptionMade);
@@ -49,7 +50,8 @@ TEST_F(HomeTest, RateUsAndMoreGamesOpenTheStorePagesAndStayOnTheHomePanel) {
 
 TEST_F(HomeTest, WithoutUsableLinksNothingIsOpened) {
   StoreLinks broken;  // as a damaged links file leaves it
-  for (const StoreLinks* links : {static_cast<const StoreLinks*>(nullptr), static_cast<const StoreLinks*>(&broken)}) {
+  for (const StoreLinks* links :
+       {static_cast<const StoreLinks*>(nullptr), static_cast<const StoreLinks*>(&broken)}) {
     home->Links = links;
     home->RateUs();
     home->MoreGames();

@@ -36,9 +36,8 @@ class MenuShellTest : public EngineTest {
     AnalyticsSdk::Reset();
     AnalyticsSdk::Configure(folder.File("events.jsonl"), DependencyStatus::Available, 0.0f);
     GameObject::Create("Analytics")->AddComponent<AnalyicsManager>();
-    menu = GameObject::Create("Menu")->AddComponentWith<MainMenuManager>([this](MainMenuManager& m) {
-      m.GM = &gm;
-    });
+    menu = GameObject::Create("Menu")->AddComponentWith<MainMenuManager>(
+        [this](MainMenuManager& m) { m.GM = &gm; });
     Frames(2);  // analytics answers its check
   }
   void TearDown() override {

@@ -31,12 +31,12 @@ constexpr float kMargin = 8.0f;
 
 // A balance readout: a dark pill with the currency's icon on the left and the number right-aligned.
 Text* MakeBalance(const char* name, Transform& parent, Vector2 anchor, Vector2 offset, const char* icon) {
-  Image* pill = ui::MakeImage(name, parent, ui::Place{anchor, offset, {kPillWidth, kPillHeight}, anchor}, kPlate,
-                              sprite::kPanel);
+  Image* pill = ui::MakeImage(name, parent, ui::Place{anchor, offset, {kPillWidth, kPillHeight}, anchor},
+                              kPlate, sprite::kPanel);
   Transform& p = pill->transform();
   MakeIcon("Icon", p, ui::Place{{0.0f, 0.5f}, {8.0f, 0.0f}, {36.0f, 36.0f}, {0.0f, 0.5f}}, icon);
-  return MakeLabel("Value", p, ui::Place{{1.0f, 0.5f}, {-12.0f, 0.0f}, {110.0f, kPillHeight}, {1.0f, 0.5f}}, "0",
-                   28, kText, true, TextAnchor::MiddleRight);
+  return MakeLabel("Value", p, ui::Place{{1.0f, 0.5f}, {-12.0f, 0.0f}, {110.0f, kPillHeight}, {1.0f, 0.5f}},
+                   "0", 28, kText, true, TextAnchor::MiddleRight);
 }
 
 }  // namespace
@@ -79,7 +79,8 @@ HomeScreen BuildHome(const StoreLinks* links) {
   // A store page that cannot be made would be a dead button.
   out.rateUs->gameObject()->SetActive(links && !links->DetailsPage(Device::PackageId()).empty());
   out.moreGames->gameObject()->SetActive(links && !links->DeveloperPage().empty());
-  home->TutorialImage = menu_look::MakeHighlight(*root.panel, *out.play->gameObject(), {out.play})->gameObject();
+  home->TutorialImage =
+      menu_look::MakeHighlight(*root.panel, *out.play->gameObject(), {out.play})->gameObject();
   return out;
 }
 
@@ -97,7 +98,8 @@ QuitDialog BuildQuitDialog() {
   MakePlate("Plate", panel, {kWidth, kHeight}, kPlate);
   MakeLabel("Title", panel, At(0.0f, 95.0f, 340.0f, 56.0f), "QUIT GAME?", 40, kText, true);
   MakeLabel("Question", panel, At(0.0f, 35.0f, 340.0f, 40.0f), "Your progress is saved.", 24, kMuted);
-  out.yes = MakeIconButton("Yes", panel, At(-90.0f, -80.0f, 160.0f, kTouch), "YES", sprite::kCheck, kLoss, 30);
+  out.yes =
+      MakeIconButton("Yes", panel, At(-90.0f, -80.0f, 160.0f, kTouch), "YES", sprite::kCheck, kLoss, 30);
   out.no = MakeIconButton("No", panel, At(90.0f, -80.0f, 160.0f, kTouch), "NO", sprite::kClose, kGo, 30);
   OnPress(*out.yes, quit, [quit] { quit->Yes_Quit(); });
   OnPress(*out.no, quit, [quit] { quit->No_Quit(); });

@@ -47,10 +47,10 @@ void SetUpPanel(Menu& menu, const PanelRoot& root, const char* inClip, const cha
 // Every press plays the click sound (which obeys the sound switch), then runs `action`.
 void OnPress(Button& button, Object* owner, std::function<void()> action);
 
-// A dark shade (which takes no touches) over `panel`'s parts with the holder the highlighted element is lifted into, as the last
-// child of the panel so that it is hidden and animated with it. Inactive: the panel's first-run hint switch
-// turns it on. `element` is a direct child of `panel` (so it keeps its place when lifted); a press of
-// any of `finish` ends the highlight.
+// A dark shade (which takes no touches) over `panel`'s parts with the holder the highlighted element is
+// lifted into, as the last child of the panel so that it is hidden and animated with it. Inactive: the
+// panel's first-run hint switch turns it on. `element` is a direct child of `panel` (so it keeps its place
+// when lifted); a press of any of `finish` ends the highlight.
 Tutorial_Upgrade* MakeHighlight(RectTransform& panel, GameObject& element,
                                 const std::vector<Button*>& finish);
 

@@ -40,8 +40,8 @@ constexpr Color kLockShade{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr Color kLockedFace{0.62f, 0.62f, 0.68f, 1.0f};
 
 Button* MakeBack(Transform& panel) {
-  return MakeIconButton("Back", panel, At(kBackAt.x, kBackAt.y, kBackWidth, kTouch), "BACK", sprite::kArrowLeft,
-                        kNeutral, 28);
+  return MakeIconButton("Back", panel, At(kBackAt.x, kBackAt.y, kBackWidth, kTouch), "BACK",
+                        sprite::kArrowLeft, kNeutral, 28);
 }
 
 void SetModeLooks(ModeSelection& s) {
@@ -53,12 +53,13 @@ Mode_PH BuildCard(Transform& panel, int index, Mode_SO* mode) {
   const float x = (static_cast<float>(index) - 1.5f) * kCardPitch;
   Mode_PH card;
   card.Mode = mode;
-  card.Btn = ui::MakeButton("Mode" + std::to_string(index + 1), panel, At(x, kCardY, kCardWidth, kCardHeight), "",
-                            kRow, kText, sprite::kButton);
+  card.Btn = ui::MakeButton("Mode" + std::to_string(index + 1), panel, At(x, kCardY, kCardWidth, kCardHeight),
+                            "", kRow, kText, sprite::kButton);
   card.Btn->colors.disabledColor = kLockedFace;
   Transform& c = card.Btn->transform();
-  card.TitleTxt = ui::MakeText("TitleTxt", c, At(0.0f, 115.0f, 240.0f, 76.0f), mode ? ModeDisplayName(mode->Type) : "",
-                               28, kText, TextAnchor::MiddleCenter, true);
+  card.TitleTxt =
+      ui::MakeText("TitleTxt", c, At(0.0f, 115.0f, 240.0f, 76.0f), mode ? ModeDisplayName(mode->Type) : "",
+                   28, kText, TextAnchor::MiddleCenter, true);
   card.Progress_bg = ui::MakeImage("Progress_bg", c, At(0.0f, 15.0f, 210.0f, 84.0f), kNeutral, sprite::kBar);
   card.ProgressVal = MakeLabel("ProgressVal", c, At(0.0f, 15.0f, 200.0f, 76.0f), "0%", 54, kText, true);
   card.ModeStatusVal = MakeLabel("ModeStatusVal", c, At(0.0f, -55.0f, 240.0f, 34.0f), "", 20, kMuted);
@@ -82,13 +83,14 @@ LevelSelection_PH BuildLevelButton(Transform& content, int index) {
   const float x = kRowPadding + kLevelPitch * static_cast<float>(index) + kLevelPitch * 0.5f;
   LevelSelection_PH b;
   b.Btn = ui::MakeButton("Level" + std::to_string(index + 1), content,
-                         ui::Place{{0.0f, 0.5f}, {x, 0.0f}, {kLevelWidth, kLevelHeight}, {0.5f, 0.5f}}, "", kRow,
-                         kText, sprite::kButton);
+                         ui::Place{{0.0f, 0.5f}, {x, 0.0f}, {kLevelWidth, kLevelHeight}, {0.5f, 0.5f}}, "",
+                         kRow, kText, sprite::kButton);
   b.Btn->colors.disabledColor = kLockedFace;
   Transform& t = b.Btn->transform();
   b.Boundary = ui::MakeImage("Boundary", t, At(0.0f, 25.0f, 116.0f, 116.0f), kAccent, sprite::kRing);
   b.Boundary->type = Image::Type::Simple;
-  b.LevelNo = MakeLabel("LevelNo", t, At(0.0f, 25.0f, 100.0f, 70.0f), std::to_string(index + 1), 52, kText, true);
+  b.LevelNo =
+      MakeLabel("LevelNo", t, At(0.0f, 25.0f, 100.0f, 70.0f), std::to_string(index + 1), 52, kText, true);
   b.LevelStatus = MakeLabel("LevelStatus", t, At(0.0f, -60.0f, 160.0f, 40.0f), "", 24, kText, true);
   b.Lock = MakeIcon("Lock", t, At(56.0f, 72.0f, 44.0f, 44.0f), sprite::kLock);
   return b;
@@ -139,7 +141,8 @@ ModeSelectionScreen BuildModeSelection(const ModeCatalog& modes) {
   OnPress(*out.back, s, [s] { s->BackToGarage(); });
   if (!out.cards.empty())
     s->TutorialImage =
-        menu_look::MakeHighlight(*root.panel, *out.cards.front()->gameObject(), {out.cards.front()})->gameObject();
+        menu_look::MakeHighlight(*root.panel, *out.cards.front()->gameObject(), {out.cards.front()})
+            ->gameObject();
   return out;
 }
 
@@ -155,7 +158,8 @@ LevelSelectionScreen BuildLevelSelection(int buttons) {
 
   RectTransform* view = ui::MakeRect("LevelRow", panel, At(0.0f, kRowY, kRowWidth, kRowHeight));
   RectTransform* content =
-      ui::MakeRect("Content", view->transform(), ui::Place{{0.0f, 0.5f}, {0.0f, 0.0f}, {kRowWidth, kRowHeight}, {0.0f, 0.5f}});
+      ui::MakeRect("Content", view->transform(),
+                   ui::Place{{0.0f, 0.5f}, {0.0f, 0.0f}, {kRowWidth, kRowHeight}, {0.0f, 0.5f}});
   // Clear, but it takes a drag that starts between two buttons.
   content->gameObject()->AddComponentWith<Image>([](Image& i) { i.color = Color{0.0f, 0.0f, 0.0f, 0.0f}; });
   s->scrollRect = view->gameObject()->AddComponentWith<ScrollRect>([&](ScrollRect& r) {

@@ -4,19 +4,19 @@
 #include "content/RaceScreensLook.h"
 #include "content/menu/HomeScreensBuilder.h"
 #include "content/menu/SelectionScreensBuilder.h"
-#include "services/QuitM.h"
 #include "content/ui/GameSprites.h"
 #include "menu/LevelSelection.h"
 #include "menu/MainMenuManager.h"
 #include "menu/ModeSelection.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/render/Screenshot.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/AnimatorSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/GlobalManager.h"
 #include "progress/ModeCatalog.h"
+#include "services/QuitM.h"
 #include "support/TempDataFolder.h"
 
 namespace hl {
@@ -33,9 +33,8 @@ class GlShellPanelsTest : public GlUiTestBase<1280, 720> {
     gm.playerData.isTutorialCompleted = true;
     ASSERT_TRUE(modes.LoadDefault());
     modes.LoadAllProgress();
-    menu = GameObject::Create("Menu")->AddComponentWith<MainMenuManager>([this](MainMenuManager& m) {
-      m.GM = &gm;
-    });
+    menu = GameObject::Create("Menu")->AddComponentWith<MainMenuManager>(
+        [this](MainMenuManager& m) { m.GM = &gm; });
   }
   void TearDown() override { Sprites::Clear(); }
   void Settle() {

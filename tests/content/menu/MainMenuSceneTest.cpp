@@ -130,7 +130,8 @@ TEST_F(MainMenuSceneTest, RateUsOpensTheGamesStorePageWithAClick) {
   Tap("RATE US");
   Device::ResetForTests();
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], "https://play.google.com/store/apps/details?id=" + StoreLinks::PercentEncode(Device::PackageId()));
+  EXPECT_EQ(opened[0], "https://play.google.com/store/apps/details?id=" +
+                           StoreLinks::PercentEncode(Device::PackageId()));
   EXPECT_EQ(audio.FxSource->clip(), audio.BtnClick);
   EXPECT_EQ(menu().CurrentPanel, MenuPanels::Home);
 }

@@ -37,9 +37,8 @@ class SelectionScreensTest : public EngineTest {
     engine.AddSystem<TweenSystem>();
     engine.AddSystem<AnimatorSystem>();
     gm.playerData.isTutorialCompleted = true;
-    menu = GameObject::Create("Menu")->AddComponentWith<MainMenuManager>([this](MainMenuManager& m) {
-      m.GM = &gm;
-    });
+    menu = GameObject::Create("Menu")->AddComponentWith<MainMenuManager>(
+        [this](MainMenuManager& m) { m.GM = &gm; });
   }
   Mode_SO& MakeMode(int total, int unlocked, bool open = true, int completed = 0) {
     auto mode = std::make_unique<Mode_SO>();
@@ -146,13 +145,14 @@ TEST_F(SelectionScreensTest, TheRowShowsTheModesLevelsAndOpensWhereTheNewestIs) 
     int total, unlocked;
     float position;  // < 0: the row does not scroll
   };
-  const Case cases[] = {{5, 3, -1.0f}, {12, 2, 0.0f}, {12, 3, 0.0f}, {12, 4, 0.45f}, {12, 6, 0.75f},
+  const Case cases[] = {{5, 3, -1.0f}, {12, 2, 0.0f}, {12, 3, 0.0f},  {12, 4, 0.45f}, {12, 6, 0.75f},
                         {12, 7, 0.9f}, {12, 8, 1.0f}, {12, 12, 1.0f}, {15, 9, 1.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.unlocked << " of " << c.total);
     LevelSelection& s = OpenLevels(MakeMode(c.total, c.unlocked));
     EXPECT_EQ(Shown(), c.total);
-    for (int i = 0; i < c.total; ++i) EXPECT_TRUE(levels.levels[static_cast<std::size_t>(i)]->gameObject()->activeSelf());
+    for (int i = 0; i < c.total; ++i)
+      EXPECT_TRUE(levels.levels[static_cast<std::size_t>(i)]->gameObject()->activeSelf());
     if (c.position < 0.0f) {
       EXPECT_FALSE(s.scrollRect->enabled());
       EXPECT_FLOAT_EQ(s.scrollRect->horizontalNormalizedPosition(), 0.0f);
@@ -168,7 +168,9 @@ TEST_F(SelectionScreensTest, OlderLevelsNewestAndLockedLevelsEachHaveTheirLook) 
   for (int n = 1; n <= 12; ++n) {
     SCOPED_TRACE(n);
     const LevelSelection_PH& b = s.LevelBtns[static_cast<std::size_t>(n - 1)];
-    const LevelBtnStatus want = n < 3 ? LevelBtnStatus::Unlocked : n == 3 ? LevelBtnStatus::Recent : LevelBtnStatus::Locked;
+    const LevelBtnStatus want = n < 3    ? LevelBtnStatus::Unlocked
+                                : n == 3 ? LevelBtnStatus::Recent
+                                         : LevelBtnStatus::Locked;
     const LevelActivity& look = s.LevelStatusSettings[static_cast<std::size_t>(want)];
     EXPECT_EQ(b.Btn->interactable(), want != LevelBtnStatus::Locked);
     EXPECT_EQ(b.Lock->gameObject()->activeSelf(), want == LevelBtnStatus::Locked);

@@ -57,9 +57,8 @@ class ShellLayout : public ::testing::TestWithParam<ScreenSize> {
     Screen::SetSize(GetParam().width, GetParam().height);
     gm.playerData.isTutorialCompleted = true;  // the top bar shows, no highlight
     ASSERT_TRUE(modes.LoadDefault());
-    menu = GameObject::Create("Menu")->AddComponentWith<MainMenuManager>([this](MainMenuManager& m) {
-      m.GM = &gm;
-    });
+    menu = GameObject::Create("Menu")->AddComponentWith<MainMenuManager>(
+        [this](MainMenuManager& m) { m.GM = &gm; });
     links.storeWebAddress = "https://play.google.com";
     links.developerPageId = "x";
   }
@@ -124,7 +123,8 @@ class ShellLayout : public ::testing::TestWithParam<ScreenSize> {
       const Rect r = part->ScreenRect();
       const std::string& name = part->gameObject()->name;
       EXPECT_FALSE(Overlap(r, SmallBanner())) << screen << ": " << name << " under the small banner";
-      if (largeBanner) EXPECT_FALSE(Overlap(r, LargeBanner())) << screen << ": " << name << " under the large banner";
+      if (largeBanner)
+        EXPECT_FALSE(Overlap(r, LargeBanner())) << screen << ": " << name << " under the large banner";
     }
   }
 
