@@ -38,6 +38,8 @@ GameObject* AddMesh(const char* name, Transform* parent, const Vector3& position
   GameObject* object = GameObject::Create(name, parent);
   object->transform().SetLocalPosition(position);
   auto* renderer = object->AddComponent<MeshRenderer>();
+  // Only the car and the turntable throw shadows: the room's walls would darken the floor in patches.
+  if (!material->lit()) renderer->shadowCastingMode = ShadowCasting::Off;
   renderer->mesh = std::move(mesh);
   renderer->SetMaterial(std::move(material));
   return object;
@@ -109,7 +111,8 @@ void BuildRoom(Transform* turntableTop) {
   auto backdrop = Unlit(Colors::White, BackdropTexture());
   backdrop->doubleSided = true;
   backdrop->mainTextureScale = {6.0f, 1.0f};
-  AddMesh("Backdrop", &room->transform(), {0.0f, 5.0f, 0.0f}, MeshBuilder::Cylinder(16.5f, 10.0f, 48),
+  // Its bottom cap sits under the floor, not in the floor's plane where the two would fight for depth.
+  AddMesh("Backdrop", &room->transform(), {0.0f, 4.8f, 0.0f}, MeshBuilder::Cylinder(16.5f, 10.0f, 48),
           backdrop);
   // Light strips overhead, seen from the low angles as the ceiling of the bay.
   auto strip = Unlit({0.85f, 0.92f, 1.0f, 1.0f});
@@ -134,7 +137,7 @@ constexpr std::array<Station, 5> kStations = {{
     {MMCamAngles::Back, "CamBack", {3.6f, 1.4f, -5.6f}},
     {MMCamAngles::LeftSide, "CamLeftSide", {-6.4f, 0.5f, 1.2f}},
     {MMCamAngles::RightSide, "CamRightSide", {6.4f, 0.5f, 1.2f}},
-    {MMCamAngles::Up, "CamUp", {-1.8f, 6.3f, 3.2f}},
+    {MMCamAngles::Up, "CamUp", {-2.2f, 6.8f, 6.2f}},
 }};
 
 void BuildCameras(Showroom& room) {
