@@ -23,7 +23,9 @@ struct AppliedCust {
   bool IsWrapApplied = false;
 
   AppliedItem& operator[](ItemType type) { return Items[static_cast<std::size_t>(IndexOf(type))]; }
-  const AppliedItem& operator[](ItemType type) const { return Items[static_cast<std::size_t>(IndexOf(type))]; }
+  const AppliedItem& operator[](ItemType type) const {
+    return Items[static_cast<std::size_t>(IndexOf(type))];
+  }
 };
 
 }  // namespace hl

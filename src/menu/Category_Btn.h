@@ -16,7 +16,7 @@ class Text;
 struct Category_Btn {
   Button* Btn = nullptr;
   Image* Icon_Ph = nullptr;
-  std::string Active_Icon;    // sprite names
+  std::string Active_Icon;  // sprite names
   std::string InActive_Icon;
   Text* CategoryText = nullptr;
   MMCamAngles CameraAngles = MMCamAngles::Default;

@@ -82,7 +82,8 @@ void Customization::SetUpItemButton(CustItemBtn& button, ItemType type, int inde
   if (button.Name) button.Name->text = button.item_SO ? button.item_SO->Name : std::string();
   const bool unlocked = IsUnlocked(type, index);
   if (button.LockObj) button.LockObj->SetActive(!unlocked);
-  if (!unlocked && button.Price && button.item_SO) button.Price->text = std::to_string(button.item_SO->silverPrice);
+  if (!unlocked && button.Price && button.item_SO)
+    button.Price->text = std::to_string(button.item_SO->silverPrice);
 }
 
 void Customization::PlaceMarker(int index) {
@@ -107,11 +108,21 @@ bool Customization::IsUnlocked(ItemType type, int index) const {
 void Customization::Preview(ItemType type, int index) {
   if (!garage) return;
   switch (type) {
-    case ItemType::Paint: garage->ApplyfromCustomization_Paint(index); break;
-    case ItemType::Wheel: garage->ApplyfromCustomization_Wheel(index); break;
-    case ItemType::Decal: garage->ApplyfromCustomization_Decal(index); break;
-    case ItemType::Wrap: garage->ApplyfromCustomization_Wrap(index); break;
-    case ItemType::Suspension: garage->ApplyfromCustomization_Suspension(index); break;
+    case ItemType::Paint:
+      garage->ApplyfromCustomization_Paint(index);
+      break;
+    case ItemType::Wheel:
+      garage->ApplyfromCustomization_Wheel(index);
+      break;
+    case ItemType::Decal:
+      garage->ApplyfromCustomization_Decal(index);
+      break;
+    case ItemType::Wrap:
+      garage->ApplyfromCustomization_Wrap(index);
+      break;
+    case ItemType::Suspension:
+      garage->ApplyfromCustomization_Suspension(index);
+      break;
   }
 }
 
@@ -119,8 +130,8 @@ void Customization::ResetSelectedCustomization() {
   if (!garage) return;
   const AppliedCust& applied = garage->appliedCust;
   const int a = applied[PreviousType].index;
-  if (a != currentItemIndex &&
-      (PreviousType == ItemType::Suspension || PreviousType == ItemType::Decal || PreviousType == ItemType::Wheel))
+  if (a != currentItemIndex && (PreviousType == ItemType::Suspension || PreviousType == ItemType::Decal ||
+                                PreviousType == ItemType::Wheel))
     Preview(PreviousType, a);
   if (applied.IsWrapApplied)
     garage->ApplyfromCustomization_Wrap(applied[ItemType::Wrap].index);

@@ -3,11 +3,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputState.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Ray.h"
-#include "platform/input/InputState.h"
 #include "platform/ui/UIEventSystem.h"
 #include "vehicles/CarAnimations.h"
 

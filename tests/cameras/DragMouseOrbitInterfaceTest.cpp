@@ -44,7 +44,8 @@ TEST_F(OrbitBesideTheInterface, OnlyADragBegunOffTheInterfaceTurnsTheView) {
     bool onButton;
   };
   for (const Case c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
-    SCOPED_TRACE(::testing::Message() << (c.mouse ? "mouse" : "finger") << (c.onButton ? " on a button" : " on the view"));
+    SCOPED_TRACE(::testing::Message()
+                 << (c.mouse ? "mouse" : "finger") << (c.onButton ? " on a button" : " on the view"));
     Canvas* canvas = MakeCanvas("Panel");
     Button* button = MakeButton("Play", *canvas, {200, 200}, {160, 100});
     auto* orbit = GameObject::Create("Pivot")->AddComponent<DragMouseOrbit>();

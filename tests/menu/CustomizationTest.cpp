@@ -50,8 +50,14 @@ class CustomizationTest : public ::testing::Test {
     scene.Frames(3);  // a wheel set arrives on a later frame
   }
   void Apply() { scene.Tap(*screen().ApplyItemBtn); }
-  bool Unlocked(ItemType type, int i) { return saved().categories[static_cast<std::size_t>(IndexOf(type))].UnlockItems[static_cast<std::size_t>(i)]; }
-  int Selected(ItemType type) { return saved().categories[static_cast<std::size_t>(IndexOf(type))].SelectedIndex; }
+  bool Unlocked(ItemType type, int i) {
+    return saved()
+        .categories[static_cast<std::size_t>(IndexOf(type))]
+        .UnlockItems[static_cast<std::size_t>(i)];
+  }
+  int Selected(ItemType type) {
+    return saved().categories[static_cast<std::size_t>(IndexOf(type))].SelectedIndex;
+  }
   bool ApplyEnabled() { return screen().ApplyItemBtn->interactable(); }
   std::string MountedWheels() { return garage().Wheel ? garage().Wheel->name : std::string(); }
   static std::string WheelSetName(int style) {

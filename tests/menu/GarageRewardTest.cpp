@@ -77,7 +77,8 @@ TEST_F(GarageRewardTest, AWatchedVideoUnlocksTheCarOnDisplayAndSavesItAsTheSelec
   ASSERT_TRUE(FramesUntil([&] { return ads->IsRewardedLoaded(); }, 600)) << "no rewarded video loaded";
   scene.Tap(*g.BuyPortion->transform().Find("WatchVideoBtn")->gameObject()->GetComponent<Button>());
   ASSERT_TRUE(FramesUntil([] { return HouseAdOverlay::Current() != nullptr; }, 400)) << "no video came up";
-  ASSERT_TRUE(FramesUntil([] { return HouseAdOverlay::Current() == nullptr; }, 400)) << "the video never ended";
+  ASSERT_TRUE(FramesUntil([] { return HouseAdOverlay::Current() == nullptr; }, 400))
+      << "the video never ended";
   ASSERT_TRUE(FramesUntil([&] { return scene.car(1)._cardata.isUnlocked; }, 100)) << "no reward";
 
   EXPECT_EQ(scene.player().SelectedCar, 1);

@@ -35,7 +35,8 @@ struct OpeningCase {
 };
 
 TEST(Garage, OpensOnTheSelectedCarWithTheBrowseButtonsItAllows) {
-  for (const OpeningCase c : {OpeningCase{0, false, true}, OpeningCase{1, true, true}, OpeningCase{2, true, false}}) {
+  for (const OpeningCase c :
+       {OpeningCase{0, false, true}, OpeningCase{1, true, true}, OpeningCase{2, true, false}}) {
     SCOPED_TRACE(c.selected);
     GarageScene scene(ThreeCars());
     scene.Build([&](PlayerData& p) { p.SelectedCar = c.selected; });
@@ -52,8 +53,9 @@ TEST(Garage, OpensOnTheSelectedCarWithTheBrowseButtonsItAllows) {
 }
 
 TEST(Garage, TheClassLabelIsTheLetterAndClass) {
-  for (const auto& [carClass, label] : {std::pair{CarModelClass::A, "A CLASS"}, std::pair{CarModelClass::S, "S CLASS"},
-                                        std::pair{CarModelClass::D, "D CLASS"}}) {
+  for (const auto& [carClass, label] :
+       {std::pair{CarModelClass::A, "A CLASS"}, std::pair{CarModelClass::S, "S CLASS"},
+        std::pair{CarModelClass::D, "D CLASS"}}) {
     GarageScene scene(ThreeCars());
     scene.Build();
     ASSERT_TRUE(scene.SettleCar());

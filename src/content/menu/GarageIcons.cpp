@@ -64,11 +64,12 @@ void DecalGlyph(SpritePainter& p, Color c) {
 }
 
 void WrapGlyph(SpritePainter& p, Color c) {
-  p.Fill([](V q) {
-    const float stripes = std::abs(std::fmod(q.x + q.y + 4.0f, 0.25f) - 0.125f) - 0.05f;
-    return Intersect(Box(q, {0.5f, 0.5f}, {0.36f, 0.36f}, 0.08f), stripes);
-  },
-         c);
+  p.Fill(
+      [](V q) {
+        const float stripes = std::abs(std::fmod(q.x + q.y + 4.0f, 0.25f) - 0.125f) - 0.05f;
+        return Intersect(Box(q, {0.5f, 0.5f}, {0.36f, 0.36f}, 0.08f), stripes);
+      },
+      c);
   p.Fill([](V q) { return std::abs(Box(q, {0.5f, 0.5f}, {0.36f, 0.36f}, 0.08f)) - 0.03f; }, c);
 }
 
@@ -90,15 +91,21 @@ void Swatch(SpritePainter& p) {
   p.Fill([](V q) { return Box(q, {0.5f, 0.5f}, {0.4f, 0.4f}, 0.12f); }, {0.0f, 0.0f, 0.0f, 0.35f});
   p.Fill([](V q) { return Box(q, {0.5f, 0.52f}, {0.36f, 0.36f}, 0.1f); }, kWhite);
   // A gloss across the top, so the swatch reads as paint.
-  p.Fill([](V q) { return Intersect(Box(q, {0.5f, 0.52f}, {0.36f, 0.36f}, 0.1f), 0.72f - q.y); },
-         {1, 1, 1, 0.22f});
+  p.Fill(
+      [](V q) {
+        return Intersect(Box(q, {0.5f, 0.52f}, {0.36f, 0.36f}, 0.1f), 0.72f - q.y);
+      },
+      {1, 1, 1, 0.22f});
 }
 
 void None(SpritePainter& p) {
   const Color c{0.75f, 0.8f, 0.9f, 1.0f};
   p.Fill([](V q) { return Ring(q, {0.5f, 0.5f}, 0.3f, 0.08f); }, c);
-  p.Fill([](V q) { return Intersect(Segment(q, {0.29f, 0.29f}, {0.71f, 0.71f}, 0.08f),
-                                    Circle(q, {0.5f, 0.5f}, 0.3f)); }, c);
+  p.Fill(
+      [](V q) {
+        return Intersect(Segment(q, {0.29f, 0.29f}, {0.71f, 0.71f}, 0.08f), Circle(q, {0.5f, 0.5f}, 0.3f));
+      },
+      c);
 }
 
 // The wheel sets' looks, after their models: hover pods, glowing rings, bladed rims, ion discs, skids.
@@ -118,11 +125,12 @@ void WheelStyle(SpritePainter& p, int style) {
       p.Fill([c](V q) { return Circle(q, c, 0.38f); }, dark);
       for (int i = 0; i < 6; ++i) {
         const float a = static_cast<float>(i) * 6.2832f / 6.0f;
-        p.Fill([c, a](V q) {
-          const V r = Rotate(q, c, -a);
-          return Box(r, c + V(0.0f, 0.19f), {0.04f, 0.16f}, 0.02f);
-        },
-               metal);
+        p.Fill(
+            [c, a](V q) {
+              const V r = Rotate(q, c, -a);
+              return Box(r, c + V(0.0f, 0.19f), {0.04f, 0.16f}, 0.02f);
+            },
+            metal);
       }
       p.Fill([c](V q) { return Circle(q, c, 0.08f); }, metal);
       break;
@@ -144,12 +152,16 @@ void SuspensionPose(SpritePainter& p, float lift, float pitchRadians) {
   p.Fill([](V q) { return Box(q, {0.5f, 0.14f}, {0.44f, 0.015f}); }, {0.5f, 0.55f, 0.65f, 1});
   for (float x : {0.26f, 0.74f}) p.Fill([x](V q) { return Circle(q, {x, 0.26f}, 0.11f); }, wheel);
   const V centre{0.5f, 0.46f + lift};
-  p.Fill([centre, pitchRadians](V q) { return Box(Rotate(q, centre, pitchRadians), centre, {0.4f, 0.1f}, 0.06f); },
-         body);
-  p.Fill([centre, pitchRadians](V q) {
-    return Box(Rotate(q, centre, pitchRadians), centre + V(-0.04f, 0.12f), {0.18f, 0.06f}, 0.05f);
-  },
-         {0.35f, 0.6f, 0.9f, 1});
+  p.Fill(
+      [centre, pitchRadians](V q) {
+        return Box(Rotate(q, centre, pitchRadians), centre, {0.4f, 0.1f}, 0.06f);
+      },
+      body);
+  p.Fill(
+      [centre, pitchRadians](V q) {
+        return Box(Rotate(q, centre, pitchRadians), centre + V(-0.04f, 0.12f), {0.18f, 0.06f}, 0.05f);
+      },
+      {0.35f, 0.6f, 0.9f, 1});
 }
 
 int WheelStyleOf(const ItemQV* item, int index) {
@@ -204,10 +216,12 @@ std::vector<CategoryPictures> RegisterGaragePictures(const InventoryQV& inventor
           break;
         }
         case ItemType::Decal:
-          sprite = i == 0 || !inventory.Decal(i) ? "garage_none" : RegisterTexture(name, inventory.Decal(i)->_object);
+          sprite = i == 0 || !inventory.Decal(i) ? "garage_none"
+                                                 : RegisterTexture(name, inventory.Decal(i)->_object);
           break;
         case ItemType::Wrap:
-          sprite = i == 0 || !inventory.Wrap(i) ? "garage_none" : RegisterTexture(name, inventory.Wrap(i)->_object);
+          sprite = i == 0 || !inventory.Wrap(i) ? "garage_none"
+                                                : RegisterTexture(name, inventory.Wrap(i)->_object);
           break;
         case ItemType::Suspension: {
           const SuspensionQV* s = inventory.Suspension(i);

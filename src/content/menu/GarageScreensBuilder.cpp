@@ -42,7 +42,9 @@ constexpr float kItemHeight = 132.0f;
 constexpr float kItemGap = 5.0f;
 
 // A place by a corner or edge of the parent (anchor and pivot the same point).
-ui::Place Corner(Vector2 anchor, Vector2 offset, Vector2 size) { return ui::Place{anchor, offset, size, anchor}; }
+ui::Place Corner(Vector2 anchor, Vector2 offset, Vector2 size) {
+  return ui::Place{anchor, offset, size, anchor};
+}
 
 void PlayClick() {
   if (GlobalAudioManager::Instance) GlobalAudioManager::Instance->PlaySound_BtnClick();
@@ -91,8 +93,8 @@ Image* MakeStatRow(Transform& plate, float y, const char* caption) {
   MakeLabel(std::string(caption) + "Caption", plate, At(-100.0f, y, 140.0f, 30.0f), caption, 20, kMuted, true,
             TextAnchor::MiddleLeft);
   ui::MakeImage(std::string(caption) + "Track", plate, At(70.0f, y, 200.0f, 16.0f), kRow, sprite::kBar);
-  Image* fill = ui::MakeImage(std::string(caption) + "Fill", plate, At(70.0f, y, 200.0f, 16.0f), kAccent,
-                              sprite::kBar);
+  Image* fill =
+      ui::MakeImage(std::string(caption) + "Fill", plate, At(70.0f, y, 200.0f, 16.0f), kAccent, sprite::kBar);
   fill->type = Image::Type::Filled;
   fill->fillMethod = Image::FillMethod::Horizontal;
   fill->fillOrigin = Image::kOriginLeft;
@@ -105,9 +107,10 @@ void BuildCarInfo(Transform& panel, Garage& g) {
   RectTransform* info = ui::MakeRect("CarInfo", panel, Corner({0.0f, 1.0f}, {kMargin, -kTopClear}, size));
   MakePlate("CarInfoPlate", info->transform(), size, kPlate);
   Transform& t = info->transform();
-  g.CarName = MakeLabel("CarName", t, At(0.0f, 62.0f, 340.0f, 48.0f), "", 36, kText, true, TextAnchor::MiddleLeft);
-  g.carClassName = MakeLabel("CarClass", t, At(0.0f, 24.0f, 340.0f, 30.0f), "", 24, kWin, true,
-                             TextAnchor::MiddleLeft);
+  g.CarName =
+      MakeLabel("CarName", t, At(0.0f, 62.0f, 340.0f, 48.0f), "", 36, kText, true, TextAnchor::MiddleLeft);
+  g.carClassName =
+      MakeLabel("CarClass", t, At(0.0f, 24.0f, 340.0f, 30.0f), "", 24, kWin, true, TextAnchor::MiddleLeft);
   g.SpeedFiller = MakeStatRow(t, -14.0f, "SPEED");
   g.AccelerationFiller = MakeStatRow(t, -46.0f, "ACCEL");
   g.HandlingFiller = MakeStatRow(t, -78.0f, "HANDLING");
@@ -127,18 +130,19 @@ void BuildGarageButtons(Transform& panel, Garage& g) {
   GameObject* selector = ui::MakeStretched("SelectorBtns", panel)->gameObject();
   g.SelectorBtns = selector;
   Transform& s = selector->transform();
-  g.PreviousBtn = MakeIconButton("PreviousBtn", s, Corner({0.0f, 0.5f}, {kMargin, -60.0f}, {96.0f, 120.0f}), "",
-                                 sprite::kArrowLeft, kNeutral);
+  g.PreviousBtn = MakeIconButton("PreviousBtn", s, Corner({0.0f, 0.5f}, {kMargin, -60.0f}, {96.0f, 120.0f}),
+                                 "", sprite::kArrowLeft, kNeutral);
   g.NextBtn = MakeIconButton("NextBtn", s, Corner({1.0f, 0.5f}, {-kMargin, -60.0f}, {96.0f, 120.0f}), "",
                              sprite::kArrowRight, kNeutral);
   OnTap(g.PreviousBtn, &g, [&g] { g.PreviousCar(); });
   OnTap(g.NextBtn, &g, [&g] { g.NextCar(); });
 
-  Button* play = MakeIconButton("PlayBtn", s, Corner({1.0f, 0.0f}, {-kMargin, kMargin}, {220.0f, kTouch + 8.0f}),
-                                "PLAY", sprite::kPlay, kGo);
-  Button* customize =
-      MakeIconButton("CustomizeBtn", s, Corner({1.0f, 0.0f}, {-kMargin - 220.0f - kGap, kMargin}, {270.0f, kTouch + 8.0f}),
-                     "CUSTOMIZE", "garage_paint", kAccent, 28);
+  Button* play =
+      MakeIconButton("PlayBtn", s, Corner({1.0f, 0.0f}, {-kMargin, kMargin}, {220.0f, kTouch + 8.0f}), "PLAY",
+                     sprite::kPlay, kGo);
+  Button* customize = MakeIconButton(
+      "CustomizeBtn", s, Corner({1.0f, 0.0f}, {-kMargin - 220.0f - kGap, kMargin}, {270.0f, kTouch + 8.0f}),
+      "CUSTOMIZE", "garage_paint", kAccent, 28);
   g.PlayBtn = play->gameObject();
   g.CutomizeBtn = customize->gameObject();
   OnTap(play, &g, [&g] { g.OpenModeSelection(); });
@@ -152,8 +156,8 @@ void BuildGarageButtons(Transform& panel, Garage& g) {
   Button* buyBtn = MakeIconButton("BuyBtn", buy->transform(), At(-28.0f, 0.0f, 150.0f, kTouch + 8.0f), "BUY",
                                   sprite::kCoin, kGo);
   // A small icon beside the caption: the words are what the player reads.
-  Button* video = ui::MakeButton("WatchVideoBtn", buy->transform(), At(180.0f, 0.0f, 250.0f, kTouch + 8.0f), "",
-                                 kVideo, kText, sprite::kButton);
+  Button* video = ui::MakeButton("WatchVideoBtn", buy->transform(), At(180.0f, 0.0f, 250.0f, kTouch + 8.0f),
+                                 "", kVideo, kText, sprite::kButton);
   MakeIcon("Icon", video->transform(), At(-95.0f, 0.0f, 44.0f, 44.0f), sprite::kVideo)->raycastTarget = false;
   MakeLabel("Label", video->transform(), At(25.0f, 0.0f, 180.0f, 44.0f), "WATCH VIDEO", 22, kText, true)
       ->raycastTarget = false;
@@ -176,15 +180,17 @@ Garage* BuildGaragePanel(GameData& data, const Showroom& showroom, GP_AudioManag
   Transform& panel = root.panel->transform();
   BuildCarInfo(panel, *g);
   BuildGarageButtons(panel, *g);
-  Button* back = MakeIconButton("BackBtn", panel, Corner({0.0f, 0.0f}, {kMargin, kMargin}, {180.0f, kTouch + 8.0f}),
-                                "BACK", sprite::kHome, kNeutral);
+  Button* back =
+      MakeIconButton("BackBtn", panel, Corner({0.0f, 0.0f}, {kMargin, kMargin}, {180.0f, kTouch + 8.0f}),
+                     "BACK", sprite::kHome, kNeutral);
   OnTap(back, g, [g] { g->BackToHome(); });
   // The first-run hint, over the PLAY button and shown only with it.
   RectTransform* hint = ui::MakeRect("TutorialImage", g->PlayBtn->transform(),
                                      Corner({1.0f, 1.0f}, {0.0f, 70.0f}, {360.0f, 56.0f}));
   ui::MakeStretchedImage("HintPlate", hint->transform(), kWin, sprite::kPanel)->raycastTarget = false;
   MakeLabel("Hint", hint->transform(), At(0.0f, 0.0f, 340.0f, 50.0f), "Press PLAY to pick a race", 24,
-            Color(0.07f, 0.09f, 0.15f, 1.0f), true)->raycastTarget = false;
+            Color(0.07f, 0.09f, 0.15f, 1.0f), true)
+      ->raycastTarget = false;
   g->TutorialImage = hint->gameObject();
   g->TutorialImage->SetActive(false);
   return g;
@@ -235,9 +241,10 @@ CustItemBtn* BuildItemButton(Transform& row, Customization& c, int i) {
                             TextAnchor::MiddleCenter, true);
   item->Name->raycastTarget = false;
   RectTransform* lock = ui::MakeStretched("Lock", t);
-  ui::MakeStretchedImage("LockShade", lock->transform(), {0.0f, 0.0f, 0.0f, 0.45f}, sprite::kButton)->raycastTarget =
+  ui::MakeStretchedImage("LockShade", lock->transform(), {0.0f, 0.0f, 0.0f, 0.45f}, sprite::kButton)
+      ->raycastTarget = false;
+  MakeIcon("LockIcon", lock->transform(), At(-26.0f, -12.0f, 28.0f, 28.0f), sprite::kLock)->raycastTarget =
       false;
-  MakeIcon("LockIcon", lock->transform(), At(-26.0f, -12.0f, 28.0f, 28.0f), sprite::kLock)->raycastTarget = false;
   item->Price = MakeLabel("Price", lock->transform(), At(14.0f, -12.0f, 56.0f, 28.0f), "", 20, kWin, true);
   item->LockObj = lock->gameObject();
   OnTap(button, item, [item] { item->SelectItem(); });
@@ -250,14 +257,16 @@ Transform* BuildMarker(Transform& parent) {
   Transform& t = marker->transform();
   const float w = 5.0f;
   const Color gold = kWin;
-  ui::MakeImage("Top", t, ui::Place{{0.5f, 1.0f}, {0.0f, 0.0f}, {kItemWidth, w}, {0.5f, 1.0f}}, gold)->raycastTarget = false;
-  ui::MakeImage("Bottom", t, ui::Place{{0.5f, 0.0f}, {0.0f, 0.0f}, {kItemWidth, w}, {0.5f, 0.0f}}, gold)->raycastTarget =
-      false;
-  ui::MakeImage("Left", t, ui::Place{{0.0f, 0.5f}, {0.0f, 0.0f}, {w, kItemHeight}, {0.0f, 0.5f}}, gold)->raycastTarget =
-      false;
-  ui::MakeImage("Right", t, ui::Place{{1.0f, 0.5f}, {0.0f, 0.0f}, {w, kItemHeight}, {1.0f, 0.5f}}, gold)->raycastTarget =
-      false;
-  MakeIcon("Check", t, ui::Place{{0.0f, 1.0f}, {6.0f, -6.0f}, {26.0f, 26.0f}, {0.0f, 1.0f}}, sprite::kCheck, kGo)
+  ui::MakeImage("Top", t, ui::Place{{0.5f, 1.0f}, {0.0f, 0.0f}, {kItemWidth, w}, {0.5f, 1.0f}}, gold)
+      ->raycastTarget = false;
+  ui::MakeImage("Bottom", t, ui::Place{{0.5f, 0.0f}, {0.0f, 0.0f}, {kItemWidth, w}, {0.5f, 0.0f}}, gold)
+      ->raycastTarget = false;
+  ui::MakeImage("Left", t, ui::Place{{0.0f, 0.5f}, {0.0f, 0.0f}, {w, kItemHeight}, {0.0f, 0.5f}}, gold)
+      ->raycastTarget = false;
+  ui::MakeImage("Right", t, ui::Place{{1.0f, 0.5f}, {0.0f, 0.0f}, {w, kItemHeight}, {1.0f, 0.5f}}, gold)
+      ->raycastTarget = false;
+  MakeIcon("Check", t, ui::Place{{0.0f, 1.0f}, {6.0f, -6.0f}, {26.0f, 26.0f}, {0.0f, 1.0f}}, sprite::kCheck,
+           kGo)
       ->raycastTarget = false;
   marker->gameObject()->SetActive(false);
   return &t;
@@ -266,7 +275,8 @@ Transform* BuildMarker(Transform& parent) {
 void BuildItemRow(Transform& panel, Customization& c, int count) {
   const float width = static_cast<float>(count) * kItemWidth + static_cast<float>(count - 1) * kItemGap;
   const float left = kMargin + kCategoryWidth + kMargin;
-  RectTransform* row = ui::MakeRect("Items", panel, Corner({0.0f, 0.0f}, {left, kMargin}, {width, kItemHeight}));
+  RectTransform* row =
+      ui::MakeRect("Items", panel, Corner({0.0f, 0.0f}, {left, kMargin}, {width, kItemHeight}));
   for (int i = 0; i < count; ++i) c.Items.push_back(BuildItemButton(row->transform(), c, i));
   c.SeclectedItemUI = BuildMarker(c.Items.front()->transform());
 }
@@ -288,12 +298,14 @@ Customization* BuildCustomizationPanel(GameData& data, Garage& garage, GP_AudioM
   for (const CategoryPictures& p : pictures) longest = std::max(longest, p.items.size());
   BuildItemRow(panel, *c, static_cast<int>(longest));
 
-  c->ApplyItemBtn = MakeIconButton("ApplyBtn", panel,
-                                   Corner({1.0f, 0.0f}, {-kMargin, kMargin + kItemHeight + kMargin}, {200.0f, kTouch + 8.0f}),
-                                   "APPLY", sprite::kCheck, kGo);
+  c->ApplyItemBtn = MakeIconButton(
+      "ApplyBtn", panel,
+      Corner({1.0f, 0.0f}, {-kMargin, kMargin + kItemHeight + kMargin}, {200.0f, kTouch + 8.0f}), "APPLY",
+      sprite::kCheck, kGo);
   OnTap(c->ApplyItemBtn, c, [c] { c->ApplyItem(); });
-  Button* back = MakeIconButton("BackBtn", panel, Corner({1.0f, 1.0f}, {-kMargin, -kTopClear}, {180.0f, kTouch + 8.0f}),
-                                "BACK", sprite::kArrowLeft, kNeutral);
+  Button* back =
+      MakeIconButton("BackBtn", panel, Corner({1.0f, 1.0f}, {-kMargin, -kTopClear}, {180.0f, kTouch + 8.0f}),
+                     "BACK", sprite::kArrowLeft, kNeutral);
   OnTap(back, c, [c] { c->BackToGarage(); });
   return c;
 }

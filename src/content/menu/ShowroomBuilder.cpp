@@ -29,8 +29,8 @@ constexpr Color kBackground{0.035f, 0.045f, 0.075f, 1.0f};
 constexpr Color kFloor{0.10f, 0.12f, 0.17f, 1.0f};
 constexpr Color kTurntable{0.20f, 0.23f, 0.30f, 1.0f};
 constexpr Color kRim{0.22f, 0.62f, 1.0f, 1.0f};  // the screens' accent blue
-constexpr float kPivotHeight = 0.7f;  // the car's middle, which every camera angle looks at
-constexpr float kCarHeight = 0.32f;   // the showroom car floats this far over the turntable
+constexpr float kPivotHeight = 0.7f;             // the car's middle, which every camera angle looks at
+constexpr float kCarHeight = 0.32f;              // the showroom car floats this far over the turntable
 constexpr float kCanopyOpenDegrees = -38.0f;
 
 GameObject* AddMesh(const char* name, Transform* parent, const Vector3& position, std::shared_ptr<Mesh> mesh,
@@ -200,8 +200,9 @@ void HingeCanopy(GameObject& root) {
   hinge->transform().SetLocalPosition(canopy->localPosition() + edge);
   canopy->SetParent(&hinge->transform(), true);
   hinge->tag = "Player";
-  hinge->AddComponentWith<CarAnimations>(
-      [](CarAnimations& part) { part.req_angleAmount = {kCanopyOpenDegrees, 0.0f, 0.0f}; });
+  hinge->AddComponentWith<CarAnimations>([](CarAnimations& part) {
+    part.req_angleAmount = {kCanopyOpenDegrees, 0.0f, 0.0f};
+  });
   hinge->AddComponentWith<BoxCollider>([&](BoxCollider& collider) {
     collider.SetSize(box.size());
     collider.SetCenter(box.center - edge);
@@ -227,7 +228,8 @@ void RegisterShowroomCars(const CarCatalog& catalog) {
   for (std::size_t i = 0; i < catalog.Entries().size(); ++i) {
     const CarModelEntry* entry = &catalog.Entries()[i];
     Assets::Register(ShowroomCarKey(static_cast<int>(i)), [entry](Transform* parent) {
-      return CarModels::Build(*entry, parent, [](GameObject& root, const CarModelEntry&) { MakeShowroomCar(root); });
+      return CarModels::Build(*entry, parent,
+                              [](GameObject& root, const CarModelEntry&) { MakeShowroomCar(root); });
     });
   }
 }

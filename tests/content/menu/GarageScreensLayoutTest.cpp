@@ -117,8 +117,8 @@ TEST_P(GarageScreensLayout, CustomizationWithTheLongestItemList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GarageScreensLayout,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080}, ScreenSize{1024, 768},
-                                           ScreenSize{800, 480}),
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080},
+                                           ScreenSize{1024, 768}, ScreenSize{800, 480}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -103,7 +103,8 @@ TEST_F(ShowroomTest, DraggingOverTheCarOrbitsTheViewAroundIt) {
   EXPECT_GT(turned, 45.0f);
   EXPECT_LT(turned, 270.0f);
   EXPECT_NEAR(scene.showroom.orbit->velocityX, 0.0f, 0.05f) << "the fling has died away";
-  const Vector3 toCar = glm::normalize(scene.showroom.pivot->position() - scene.showroom.camera->transform().position());
+  const Vector3 toCar =
+      glm::normalize(scene.showroom.pivot->position() - scene.showroom.camera->transform().position());
   EXPECT_GT(glm::dot(toCar, scene.showroom.camera->transform().forward()), 0.99f);
 }
 

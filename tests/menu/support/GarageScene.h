@@ -29,14 +29,14 @@
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/sdk/SdkDispatcher.h"
+#include "platform/storage/ContentPaths.h"
+#include "platform/storage/Json.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/AnimatorSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIEventSystem.h"
-#include "platform/storage/ContentPaths.h"
-#include "platform/storage/Json.h"
-#include "platform/ui/Canvas.h"
 #include "services/Loading.h"
 #include "support/TempDataFolder.h"
 
@@ -52,7 +52,8 @@ class GarageScene {
  public:
   // `cars`: one entry per car of the catalogue (at most the shipped number).
   // `addRenderer` puts a renderer of the test's own on the engine (a null one without it).
-  explicit GarageScene(const std::vector<CarSpec>& cars, const std::function<void(Engine&)>& addRenderer = {}) {
+  explicit GarageScene(const std::vector<CarSpec>& cars,
+                       const std::function<void(Engine&)>& addRenderer = {}) {
     InputState::Reset();
     RenderSettings::Reset();
     engine = std::make_unique<Engine>();
