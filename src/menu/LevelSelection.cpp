@@ -1,5 +1,6 @@
 #include "menu/LevelSelection.h"
 
+#include <algorithm>
 #include <string>
 
 #include "menu/MainMenuManager.h"
@@ -79,10 +80,19 @@ void LevelSelection::FillLevels() {
   PlaceRow(u, total);
 }
 
+// A row shorter than the view is centred in it; a longer one starts at the view's left edge.
 void LevelSelection::FitContent(int shown) {
-  if (!scrollRect || ButtonPitch <= 0.0f) return;
-  if (RectTransform* content = scrollRect->content.Get())
-    content->sizeDelta.x = RowPadding * 2.0f + ButtonPitch * static_cast<float>(shown);
+  RectTransform* content = scrollRect ? scrollRect->content.Get() : nullptr;
+  const RectTransform* view = scrollRect ? scrollRect->viewRect() : nullptr;
+  if (!content || !view || ButtonPitch <= 0.0f) return;
+  const float buttons = ButtonPitch * static_cast<float>(shown);
+  const float padding = std::max(RowPadding, (view->rect().width - buttons) * 0.5f);
+  content->sizeDelta.x = padding * 2.0f + buttons;
+  for (int i = 0; i < shown; ++i) {
+    Button* b = LevelBtns[static_cast<std::size_t>(i)].Btn;
+    if (RectTransform* r = b ? b->GetComponent<RectTransform>() : nullptr)
+      r->anchoredPosition.x = padding + ButtonPitch * (static_cast<float>(i) + 0.5f);
+  }
 }
 
 void LevelSelection::PlaceRow(int u, int total) {

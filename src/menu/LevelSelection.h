@@ -35,8 +35,9 @@ class LevelSelection : public Menu {
   std::vector<LevelSelection_PH> LevelBtns;        // button i is level i + 1
   std::vector<LevelActivity> LevelStatusSettings;  // indexed by LevelBtnStatus
 
-  // The row's layout: the content is sized to the shown buttons (a hidden button takes no room), so the
-  // scroll positions run from the first level to the last. A pitch of 0 leaves the content as it is.
+  // The row's layout: the buttons are placed along the content at this pitch and the content is sized to
+  // the shown ones (a hidden button takes no room), so the scroll positions run from the first level to
+  // the last; a row shorter than the view is centred in it. A pitch of 0 leaves the row as it is.
   float ButtonPitch = 0.0f;
   float RowPadding = 0.0f;
 

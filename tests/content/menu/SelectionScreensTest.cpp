@@ -19,6 +19,7 @@
 #include "platform/ui/AnimatorSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "progress/GlobalManager.h"
@@ -156,6 +157,11 @@ TEST_F(SelectionScreensTest, TheRowShowsTheModesLevelsAndOpensWhereTheNewestIs) 
     if (c.position < 0.0f) {
       EXPECT_FALSE(s.scrollRect->enabled());
       EXPECT_FLOAT_EQ(s.scrollRect->horizontalNormalizedPosition(), 0.0f);
+      const Rect view = s.scrollRect->ViewportScreenRect();
+      const Rect first = levels.levels.front()->GetComponent<RectTransform>()->ScreenRect();
+      const Rect last =
+          levels.levels[static_cast<std::size_t>(c.total - 1)]->GetComponent<RectTransform>()->ScreenRect();
+      EXPECT_NEAR(first.xMin() - view.xMin(), view.xMax() - last.xMax(), 0.5f) << "a short row is centred";
     } else {
       EXPECT_TRUE(s.scrollRect->enabled());
       EXPECT_NEAR(s.scrollRect->horizontalNormalizedPosition(), c.position, 1e-4f);
