@@ -43,7 +43,10 @@ void MainMenuManager::Awake() {
 
 // Runs once every object of the scene exists.
 void MainMenuManager::Start() {
-  if (Loading_obj) Loading_obj->Initialize();
+  if (Loading_obj) {
+    Loading_obj->onLoadFailed.Add(this, &MainMenuManager::OnGameplayLoadFailed);
+    Loading_obj->Initialize();
+  }
   if (Top_obj) Top_obj->Initialize();
   // The music switch again: the race stopped the menu music.
   if (GlobalAudioManager* audio = GlobalAudioManager::Instance) audio->UpadateMusicSettings();
@@ -161,6 +164,14 @@ void MainMenuManager::GotoGameplay(int LvlNo) {
   if (AdsManager* ads = AdsManager::Instance; ads && ads->IsInterstitialLoaded()) ads->ShowInterstitial(0);
   if (GlobalAudioManager* audio = GlobalAudioManager::Instance) audio->StopMusic();
   if (Loading_obj) Loading_obj->StartLoadingScene(GameScenes::GamePlay, true, 1.0f);
+}
+
+void MainMenuManager::OnGameplayLoadFailed() {
+  if (CurrentPanel != MenuPanels::MMLoding) return;
+  if (Garage_obj) Garage_obj->InitializeGarageEnvironment();
+  if (GlobalAudioManager* audio = GlobalAudioManager::Instance) audio->UpadateMusicSettings();
+  if (LevelSelection_obj) LevelSelection_obj->LevelNo = -1;
+  OpenLevelSelection(GM ? GM->CurrentMode : nullptr);
 }
 
 void MainMenuManager::UpdateCurrency() {

@@ -82,6 +82,9 @@ class MainMenuManager : public Component {
   void OnDestroy() override;
 
  private:
+  // The race scene could not be entered: the loading screen is down again with its notice. The player is
+  // put back on the level row with the showroom car and the menu music, and can choose again.
+  void OnGameplayLoadFailed();
   // The loading screen is up (and not already closing), or a full-screen ad covers the menu.
   bool BackKeyBlocked() const;
 };

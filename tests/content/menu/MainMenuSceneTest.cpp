@@ -18,11 +18,13 @@
 #include "platform/input/InputState.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "progress/GlobalManager.h"
 #include "progress/ModeCatalog.h"
 #include "race/GameManager.h"
 #include "services/GlobalAudioManager.h"
 #include "services/Loading.h"
+#include "services/NotificationUI.h"
 #include "services/StoreLinks.h"
 #include "support/Finger.h"
 
@@ -151,6 +153,28 @@ TEST_F(MainMenuSceneTest, TheMenuMusicComesBackWithTheMenuWhenSwitchedOn) {
     game.Frames(2);
     EXPECT_EQ(GlobalAudioManager::Instance, &audio) << "one menu audio for the whole run";
     EXPECT_EQ(audio.MusicSource->isPlaying(), musicOn);
+  }
+}
+
+// A race scene that cannot be entered: the notice shows, and the player is back on the level row with the
+// showroom car, free to choose again.
+TEST_F(MainMenuSceneTest, ARaceThatCannotBeEnteredLeavesThePlayerOnTheLevelRow) {
+  SceneManager::Register(static_cast<int>(GameScenes::GamePlay), "GamePlay", {});
+  ASSERT_TRUE(EnterMenu());
+  Tap("PLAY");
+  Tap("PLAY");
+  Tap("ARCADE");
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    Tap("1");
+    ASSERT_TRUE(
+        game.RunUntil([this] { return menu().CurrentPanel == MenuPanels::LevelSelection; }, kLoadFrames));
+    game.Frames(kClipFrames);
+    EXPECT_FALSE(menu().Loading_obj->canvas->enabled()) << "never left behind the loading screen";
+    EXPECT_TRUE(menu().LevelSelection_obj->canvas->enabled());
+    EXPECT_EQ(menu().Loading_obj->Notification->SmallNotificationText->text, Loading::kLoadFailedMessage);
+    EXPECT_TRUE(game.RunUntil([this] { return menu().Garage_obj->ActiveCar != nullptr; }, kLoadFrames))
+        << "the showroom car is back";
   }
 }
 
