@@ -6,6 +6,8 @@
 #include "cameras/DragMouseOrbit.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputState.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiTestScene.h"
 
 namespace hl {
@@ -39,26 +41,41 @@ class OrbitBesideTheInterface : public UiTest {
 };
 
 TEST_F(OrbitBesideTheInterface, OnlyADragBegunOffTheInterfaceTurnsTheView) {
+  enum class Start { Button, Row, View };
   struct Case {
     bool mouse;
-    bool onButton;
+    Start start;
   };
-  for (const Case c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
-    SCOPED_TRACE(::testing::Message()
-                 << (c.mouse ? "mouse" : "finger") << (c.onButton ? " on a button" : " on the view"));
+  const Case cases[] = {{true, Start::Button},  {true, Start::Row},  {true, Start::View},
+                        {false, Start::Button}, {false, Start::Row}, {false, Start::View}};
+  for (const Case c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.mouse ? "mouse" : "finger") << " from "
+                                      << (c.start == Start::Button ? "a button"
+                                          : c.start == Start::Row  ? "a scrolling row"
+                                                                   : "the view"));
     Canvas* canvas = MakeCanvas("Panel");
     Button* button = MakeButton("Play", *canvas, {200, 200}, {160, 100});
+    // A level row: a scroll view whose content is a strip of pictures.
+    RectTransform* row = MakeRect("Row", *canvas, {0, 0}, {640, 100}, {600, 120});
+    RectTransform* strip = MakeRect("Content", *row, {0.5f, 0.5f}, {0, 0}, {1200, 120});
+    strip->gameObject()->AddComponent<Image>();
+    row->gameObject()->AddComponentWith<ScrollRect>([&](ScrollRect& s) {
+      s.content = strip;
+      s.viewport = row;
+    });
     auto* orbit = GameObject::Create("Pivot")->AddComponent<DragMouseOrbit>();
     orbit->target = &GameObject::Create("Car")->transform();
     Frames(1);
-    const Vector2 start = c.onButton ? CentreOf(*button) : Vector2{700, 500};
+    const Vector2 start = c.start == Start::Button ? CentreOf(*button)
+                          : c.start == Start::Row  ? CentreOf(*row)
+                                                   : Vector2{700, 500};
     Press(c.mouse, start);
     for (int i = 1; i <= 5; ++i) Drag(c.mouse, start + Vector2(30.0f * i, 0.0f));
     Release(c.mouse, start + Vector2(150.0f, 0.0f));
-    if (c.onButton)
-      EXPECT_FLOAT_EQ(orbit->rotationYAxis, 0.0f);
-    else
+    if (c.start == Start::View)
       EXPECT_GT(orbit->rotationYAxis, 1.0f);
+    else
+      EXPECT_FLOAT_EQ(orbit->rotationYAxis, 0.0f);
     Destroy(canvas->gameObject());
     Destroy(orbit->gameObject());
     Frames(1);

@@ -243,9 +243,12 @@ CustItemBtn* BuildItemButton(Transform& row, Customization& c, int i) {
   RectTransform* lock = ui::MakeStretched("Lock", t);
   ui::MakeStretchedImage("LockShade", lock->transform(), {0.0f, 0.0f, 0.0f, 0.45f}, sprite::kButton)
       ->raycastTarget = false;
-  MakeIcon("LockIcon", lock->transform(), At(-26.0f, -12.0f, 28.0f, 28.0f), sprite::kLock)->raycastTarget =
+  // The lock in the picture's corner, the price in silver under the picture.
+  MakeIcon("LockIcon", lock->transform(), At(32.0f, 46.0f, 28.0f, 28.0f), sprite::kLock)->raycastTarget =
       false;
-  item->Price = MakeLabel("Price", lock->transform(), At(14.0f, -12.0f, 56.0f, 28.0f), "", 20, kWin, true);
+  MakeIcon("SilverIcon", lock->transform(), At(-28.0f, -12.0f, 24.0f, 24.0f), sprite::kSilver)
+      ->raycastTarget = false;
+  item->Price = MakeLabel("Price", lock->transform(), At(12.0f, -12.0f, 60.0f, 28.0f), "", 20, kText, true);
   item->LockObj = lock->gameObject();
   OnTap(button, item, [item] { item->SelectItem(); });
   return item;
