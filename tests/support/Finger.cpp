@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIEventSystem.h"
 
 namespace hl::testing {
 
@@ -84,9 +85,22 @@ Vector2 ScreenCentre(const Button& button) {
   return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
 }
 
+GameObject* Finger::Covering(const Button& button) {
+  UIEventSystem* events = UIEventSystem::Current();
+  if (!events) return nullptr;
+  GameObject* hit = events->RaycastAt(ScreenCentre(button));
+  for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+    if (t == &button.transform()) return nullptr;
+  return hit;
+}
+
 bool Finger::Tap(const std::string& caption) {
   Button* button = Find(caption);
   if (!button) return false;
+  if (GameObject* cover = Covering(*button)) {
+    ADD_FAILURE() << "'" << caption << "' is covered by '" << cover->name << "'";
+    return false;
+  }
   Tap(*button);
   return true;
 }

@@ -28,7 +28,11 @@ class Finger {
   // Every caption on a pressable button, for failure messages.
   static std::string CaptionsOnScreen();
 
-  // Touches the button's centre and lifts the finger a few frames later. False when no button shows it.
+  // What takes a touch at the button's centre instead of the button (another element or a screen over it);
+  // null when the touch reaches the button or no interface is running.
+  static GameObject* Covering(const Button& button);
+  // Touches the button's centre and lifts the finger a few frames later. False (with a test failure) when no
+  // button shows it or something covers it.
   bool Tap(const std::string& caption);
   void Tap(const Button& button);
   void TapAt(Vector2 screenPoint);
