@@ -32,8 +32,9 @@ using namespace screens;
 
 namespace {
 
-// Clear of the top bar: every panel's content starts this far below the top edge.
-constexpr float kTopClear = 96.0f;
+// Clear of the top bar: the balances stack two deep at the top left, the fuel sits alone at the top right.
+constexpr float kTopLeftClear = 130.0f;
+constexpr float kTopRightClear = 96.0f;
 constexpr float kMargin = 16.0f;
 constexpr float kGap = 12.0f;
 constexpr float kCategoryWidth = 220.0f;
@@ -103,17 +104,17 @@ Image* MakeStatRow(Transform& plate, float y, const char* caption) {
 }
 
 void BuildCarInfo(Transform& panel, Garage& g) {
-  const Vector2 size{380.0f, 200.0f};
-  RectTransform* info = ui::MakeRect("CarInfo", panel, Corner({0.0f, 1.0f}, {kMargin, -kTopClear}, size));
+  const Vector2 size{380.0f, 188.0f};
+  RectTransform* info = ui::MakeRect("CarInfo", panel, Corner({0.0f, 1.0f}, {kMargin, -kTopLeftClear}, size));
   MakePlate("CarInfoPlate", info->transform(), size, kPlate);
   Transform& t = info->transform();
   g.CarName =
-      MakeLabel("CarName", t, At(0.0f, 62.0f, 340.0f, 48.0f), "", 36, kText, true, TextAnchor::MiddleLeft);
+      MakeLabel("CarName", t, At(0.0f, 58.0f, 340.0f, 48.0f), "", 36, kText, true, TextAnchor::MiddleLeft);
   g.carClassName =
-      MakeLabel("CarClass", t, At(0.0f, 24.0f, 340.0f, 30.0f), "", 24, kWin, true, TextAnchor::MiddleLeft);
-  g.SpeedFiller = MakeStatRow(t, -14.0f, "SPEED");
-  g.AccelerationFiller = MakeStatRow(t, -46.0f, "ACCEL");
-  g.HandlingFiller = MakeStatRow(t, -78.0f, "HANDLING");
+      MakeLabel("CarClass", t, At(0.0f, 22.0f, 340.0f, 30.0f), "", 24, kWin, true, TextAnchor::MiddleLeft);
+  g.SpeedFiller = MakeStatRow(t, -12.0f, "SPEED");
+  g.AccelerationFiller = MakeStatRow(t, -42.0f, "ACCEL");
+  g.HandlingFiller = MakeStatRow(t, -72.0f, "HANDLING");
 }
 
 void BuildPrices(Transform& buy, Garage& g) {
@@ -130,9 +131,9 @@ void BuildGarageButtons(Transform& panel, Garage& g) {
   GameObject* selector = ui::MakeStretched("SelectorBtns", panel)->gameObject();
   g.SelectorBtns = selector;
   Transform& s = selector->transform();
-  g.PreviousBtn = MakeIconButton("PreviousBtn", s, Corner({0.0f, 0.5f}, {kMargin, -60.0f}, {96.0f, 120.0f}),
+  g.PreviousBtn = MakeIconButton("PreviousBtn", s, Corner({0.0f, 0.5f}, {kMargin, -80.0f}, {96.0f, 120.0f}),
                                  "", sprite::kArrowLeft, kNeutral);
-  g.NextBtn = MakeIconButton("NextBtn", s, Corner({1.0f, 0.5f}, {-kMargin, -60.0f}, {96.0f, 120.0f}), "",
+  g.NextBtn = MakeIconButton("NextBtn", s, Corner({1.0f, 0.5f}, {-kMargin, -80.0f}, {96.0f, 120.0f}), "",
                              sprite::kArrowRight, kNeutral);
   OnTap(g.PreviousBtn, &g, [&g] { g.PreviousCar(); });
   OnTap(g.NextBtn, &g, [&g] { g.NextCar(); });
@@ -206,7 +207,7 @@ void BuildCategoryButtons(Transform& panel, Customization& c, const std::vector<
                                                           MMCamAngles::LeftSide};
   for (int k = 0; k < kItemTypeCount; ++k) {
     const CategoryPictures& p = pictures[static_cast<std::size_t>(k)];
-    const float y = -kTopClear - static_cast<float>(k) * (kTouch + 8.0f + 6.0f);
+    const float y = -kTopLeftClear - static_cast<float>(k) * (kTouch + 8.0f + 4.0f);
     Button* button = MakeIconButton(std::string("Category_") + kCaptions[k], panel,
                                     Corner({0.0f, 1.0f}, {kMargin, y}, {kCategoryWidth, kTouch + 8.0f}),
                                     kCaptions[k], p.activeIcon.c_str(), kNeutral, 18);
@@ -306,9 +307,9 @@ Customization* BuildCustomizationPanel(GameData& data, Garage& garage, GP_AudioM
       Corner({1.0f, 0.0f}, {-kMargin, kMargin + kItemHeight + kMargin}, {200.0f, kTouch + 8.0f}), "APPLY",
       sprite::kCheck, kGo);
   OnTap(c->ApplyItemBtn, c, [c] { c->ApplyItem(); });
-  Button* back =
-      MakeIconButton("BackBtn", panel, Corner({1.0f, 1.0f}, {-kMargin, -kTopClear}, {180.0f, kTouch + 8.0f}),
-                     "BACK", sprite::kArrowLeft, kNeutral);
+  Button* back = MakeIconButton("BackBtn", panel,
+                                Corner({1.0f, 1.0f}, {-kMargin, -kTopRightClear}, {180.0f, kTouch + 8.0f}),
+                                "BACK", sprite::kArrowLeft, kNeutral);
   OnTap(back, c, [c] { c->BackToGarage(); });
   return c;
 }

@@ -1,12 +1,15 @@
 // The garage and customization panels, laid out on the 1280x720 reference canvas, must stay usable on
 // any phone: every button on screen thumb-sized and apart from the others, the readouts inside the
-// screen, the top centre free for the small banner, and the middle free for the car.
+// screen, the top centre free for the small banner, the balances of the top bar uncovered, and the middle
+// free for the car.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "content/menu/HomeScreensBuilder.h"
 #include "menu/CustItemBtn.h"
+#include "menu/TopBar.h"
 #include "menu/support/GarageScene.h"
 #include "platform/ui/Text.h"
 
@@ -41,6 +44,14 @@ class GarageScreensLayout : public ::testing::TestWithParam<ScreenSize> {
     // The small banner's strip at the top centre, and the middle of the screen where the car stands.
     banner = {w * 0.5f - 180.0f * scale, h - 70.0f * scale, 360.0f * scale, 70.0f * scale};
     middle = {w * 0.5f - 160.0f * scale, h * 0.5f - 60.0f * scale, 320.0f * scale, 150.0f * scale};
+    // The top bar stays over every panel: nothing of the panels may hide a balance.
+    TopBar* bar = BuildTopBar().bar;
+    for (Text* value : {bar->GoldValue, bar->SilverValue, bar->FuelValue})
+      balances.push_back(
+          ScreenRect(*value->transform().parent()->gameObject()->GetComponent<RectTransform>()));
+  }
+  void ExpectClearOfTheBalances(const Rect& r, const std::string& what) {
+    for (const Rect& balance : balances) EXPECT_FALSE(Overlap(r, balance)) << what << " covers a balance";
   }
 
   std::vector<Button*> ShownButtons(Component& panel) {
@@ -61,6 +72,7 @@ class GarageScreensLayout : public ::testing::TestWithParam<ScreenSize> {
       EXPECT_GE(r.height / scale, 87.5f) << state << ": " << name;
       EXPECT_FALSE(Overlap(r, banner)) << state << ": " << name << " under the banner";
       EXPECT_FALSE(Overlap(r, middle)) << state << ": " << name << " over the car";
+      ExpectClearOfTheBalances(r, std::string(state) + ": " + name);
       for (std::size_t j = i + 1; j < buttons.size(); ++j)
         EXPECT_FALSE(Overlap(r, ScreenRect(*buttons[j])))
             << state << ": " << name << " overlaps " << buttons[j]->gameObject()->name;
@@ -76,6 +88,7 @@ class GarageScreensLayout : public ::testing::TestWithParam<ScreenSize> {
   GarageScene scene{{{0, 0, true}, {1500, 5, false}}};
   float scale = 1.0f;
   Rect display, banner, middle;
+  std::vector<Rect> balances;
 };
 
 TEST_P(GarageScreensLayout, TheGarageForAnOwnedCarAndACarForSale) {
@@ -85,6 +98,7 @@ TEST_P(GarageScreensLayout, TheGarageForAnOwnedCarAndACarForSale) {
   ExpectUsable(g, "owned car");
   const Rect info = ScreenRect(*g.CarName->transform().parent()->gameObject()->GetComponent<RectTransform>());
   for (Text* t : {g.CarName, g.carClassName}) ExpectReadout(*t, info, t->gameObject()->name.c_str());
+  ExpectClearOfTheBalances(info, "the car's plate");
   for (Button* b : ShownButtons(g)) EXPECT_FALSE(Overlap(info, ScreenRect(*b))) << b->gameObject()->name;
 
   g.NextCar();

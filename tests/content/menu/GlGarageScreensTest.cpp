@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 
+#include "content/menu/HomeScreensBuilder.h"
 #include "menu/CustItemBtn.h"
+#include "menu/TopBar.h"
 #include "menu/support/GarageScene.h"
 #include "platform/render/Display.h"
 #include "platform/render/GlRenderer.h"
@@ -50,7 +52,9 @@ TEST(GlGarageScreens, TheCarStandsLitInTheMiddleWithThePanelsAroundIt) {
     testing::GarageScene scene({{0, 0, true}, {1500, 5, false}},
                                [&](Engine& e) { renderer = &e.AddSystem<GlRenderer>(); });
     ASSERT_TRUE(renderer->ok());
-    scene.Build();
+    // A returning player: the top bar with the balances is over the panels.
+    scene.Build([](PlayerData& p) { p.isTutorialCompleted = true; });
+    scene.manager->Top_obj = BuildTopBar().bar;
     std::vector<std::uint8_t> empty, garage, forSale, customize;
     scene.Frames(1);
     ASSERT_TRUE(renderer->ReadPixels(0, 0, 1280, 720, empty));  // before the car has arrived
