@@ -55,11 +55,26 @@ int Garage::FirstOwnedCar() const {
 
 int Garage::ClampedSelectedCar() const {
   const int selected = GM ? GM->playerData.SelectedCar : 0;
-  if (selected >= 0 && selected < CarCount()) return selected;
-  const int fallback = FirstOwnedCar();
-  Debug::LogError("garage: the selected car ", selected, " is not one of the ", CarCount(),
-                  " cars; showing car ", fallback, " instead");
-  return fallback;
+  if (selected < 0 || selected >= CarCount()) {
+    const int fallback = FirstOwnedCar();
+    Debug::LogError("garage: the selected car ", selected, " is not one of the ", CarCount(),
+                    " cars; showing car ", fallback, " instead");
+    return fallback;
+  }
+  // A damaged profile may name a car the player never bought: the player's car is one they own.
+  Cars* car = static_cast<std::size_t>(selected) < carAssets.size()
+                  ? carAssets[static_cast<std::size_t>(selected)]
+                  : nullptr;
+  if (car) {
+    car->GetFromJson();
+    if (!car->_cardata.isUnlocked) {
+      const int fallback = FirstOwnedCar();
+      Debug::LogError("garage: the selected car ", selected, " is not owned; showing car ", fallback,
+                      " instead");
+      return fallback;
+    }
+  }
+  return selected;
 }
 
 void Garage::ShowBrowseButtons() {

@@ -126,10 +126,9 @@ class Garage : public Menu {
   void DecideStartUpAd();
   void CloseLoadingScreen();
   void PlayUnlockSound();
-  // The selected car when it is one of the catalogue's, else the first owned car (or 0).
+  // The selected car when it is one of the catalogue's and the player owns it, else the first owned car.
   int ClampedSelectedCar() const;
   int FirstOwnedCar() const;
-  bool CanShowCar() const { return carCustomizer && inventory; }
 
   Ref<GameObject> activeCar;  // watches ActiveCar and Wheel, which the scene may take first
   Ref<GameObject> wheelSet;

@@ -38,7 +38,7 @@ TEST(Garage, OpensOnTheSelectedCarWithTheBrowseButtonsItAllows) {
   for (const OpeningCase c :
        {OpeningCase{0, false, true}, OpeningCase{1, true, true}, OpeningCase{2, true, false}}) {
     SCOPED_TRACE(c.selected);
-    GarageScene scene(ThreeCars());
+    GarageScene scene({{0, 0, true}, {0, 0, true}, {0, 0, true}});
     scene.Build([&](PlayerData& p) { p.SelectedCar = c.selected; });
     ASSERT_TRUE(scene.SettleCar());
     Garage& g = scene.garage();
@@ -190,8 +190,8 @@ TEST(Garage, ACarOrWheelSetThatFailsToLoadNeverLeavesThePlayerBehindTheLoadingSc
   }
 }
 
-TEST(Garage, ASelectedCarOutsideTheCatalogueShowsTheFirstOwnedCar) {
-  for (int selected : {42, -1, 3}) {
+TEST(Garage, ASelectedCarOutsideTheCatalogueOrNotOwnedShowsTheFirstOwnedCar) {
+  for (int selected : {42, -1, 3, 1}) {
     SCOPED_TRACE(selected);
     GarageScene scene(ThreeCars());
     scene.Build([&](PlayerData& p) { p.SelectedCar = selected; });
