@@ -26,9 +26,10 @@ QualitySetting SplashManager::QualityForMemory(int systemMemoryMB) {
 
 void SplashManager::Start() {
   LoadProfile();
+  const bool firstStart = !Prefs::HasKey(kFuelKey);
   EnsureFuelPreference();
   if (VersionVal) VersionVal->text = Device::ApplicationVersion();
-  ApplyDeviceDefaults();
+  ApplyDeviceDefaults(firstStart);
   if (_globalManager) _globalManager->userFlow = UserFlow::startUp;
   StartCoroutine(SplashSequence());
 }
@@ -47,9 +48,17 @@ void SplashManager::EnsureFuelPreference() {
   if (!Prefs::HasKey(kFuelKey)) Prefs::SetInt(kFuelKey, kStartingFuel);
 }
 
-void SplashManager::ApplyDeviceDefaults() {
+// On the first start the device's level also becomes the player's choice, so that the settings show what
+// renders and the menu, which applies the choice, keeps the level this device was given.
+void SplashManager::ApplyDeviceDefaults(bool firstStart) {
   const QualitySetting quality = QualityForMemory(Device::SystemMemoryMB());
-  if (_globalManager) _globalManager->Quality = quality;
+  if (_globalManager) {
+    _globalManager->Quality = quality;
+    if (firstStart && _globalManager->playerData.quality != quality) {
+      _globalManager->playerData.quality = quality;
+      _globalManager->SaveIntoJson();
+    }
+  }
   QualitySettings::SetQualityLevel(static_cast<int>(quality));
   Device::SetTargetFrameRate(kTargetFrameRate);
   Device::SetScreenSleepAllowed(false);

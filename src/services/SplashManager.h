@@ -40,7 +40,7 @@ class SplashManager : public Component {
  private:
   void LoadProfile();
   void EnsureFuelPreference();
-  void ApplyDeviceDefaults();
+  void ApplyDeviceDefaults(bool firstStart);
   Routine SplashSequence();
 
   std::shared_ptr<SceneLoadOperation> load;

@@ -1,0 +1,95 @@
+#include "menu/Shop.h"
+
+#include "platform/core/Debug.h"
+#include "platform/ui/AnimationClip.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "progress/GlobalManager.h"
+#include "services/AdsManager.h"
+
+namespace hl {
+
+const int Shop::InAnim = AnimationHash(Shop::kInClip);
+const int Shop::OutAnim = AnimationHash(Shop::kOutClip);
+
+Shop::Shop() : Menu(MenuPanels::Shop, AnimationHash(kInClip), AnimationHash(kOutClip)) {}
+
+void Shop::Initialize() {
+  Menu::Initialize();
+  // The tabs match the scroller as the player sees it, wherever it was left.
+  const bool onGold = Scroller && Scroller->horizontalNormalizedPosition() > 0.5f;
+  ShowTabs(onGold);
+  focus = onGold ? 2 : 1;
+}
+
+void Shop::ShowTabs(bool goldActive) {
+  auto paint = [](Button* tab, const std::string& sprite) {
+    if (!tab) return;
+    if (Image* image = tab->GetComponent<Image>()) image->sprite = sprite;
+  };
+  paint(GoldBtn, goldActive ? ActiveBtn : InActiveBtn);
+  paint(SilverBtn, goldActive ? InActiveBtn : ActiveBtn);
+}
+
+void Shop::GoToGoldPackages() {
+  ShowTabs(true);
+  if (Scroller) Scroller->SetHorizontalNormalizedPosition(1.0f);
+}
+
+void Shop::GoToSiverPackages() {
+  ShowTabs(false);
+  if (Scroller) Scroller->SetHorizontalNormalizedPosition(0.0f);
+}
+
+// The tab sprites change only when the scroll crosses the middle; the middle itself is the silver side.
+void Shop::GetScrollPosition(Vector2 pos) {
+  if (pos.x <= 0.5f) {
+    if (focus == 2) ShowTabs(false);
+    focus = 1;
+  } else {
+    if (focus == 1) ShowTabs(true);
+    focus = 2;
+  }
+}
+
+bool Shop::AskForVideo(void (Shop::*grant)()) {
+  AdsManager* ads = AdsManager::Instance;
+  if (!ads || !ads->IsRewardedLoaded()) return false;
+  // A video closed unwatched left its grant subscribed; the new one replaces it instead of adding a second.
+  DropPendingGrants();
+  ads->onAdSuccess.Add(this, grant);
+  ads->RewardTypeIndex = 1;
+  ads->ShowRewardedAd(0);
+  return true;
+}
+
+void Shop::DropPendingGrants() {
+  if (AdsManager* ads = AdsManager::Instance) {
+    ads->onAdSuccess.Remove(this, &Shop::RewardFreeSilver);
+    ads->onAdSuccess.Remove(this, &Shop::RewardFreeGold);
+  }
+}
+
+void Shop::WatchAdForFreeSilver() { AskForVideo(&Shop::RewardFreeSilver); }
+void Shop::WatchAdForFreeGold() { AskForVideo(&Shop::RewardFreeGold); }
+
+void Shop::RewardFreeSilver() {
+  if (AdsManager::Instance) AdsManager::Instance->onAdSuccess.Remove(this, &Shop::RewardFreeSilver);
+  if (GM) GM->AddSilver(freeSilver);
+}
+
+void Shop::RewardFreeGold() {
+  if (AdsManager::Instance) AdsManager::Instance->onAdSuccess.Remove(this, &Shop::RewardFreeGold);
+  if (GM) GM->AddGold(freeGold);
+}
+
+void Shop::Back() {
+  ExitTransition(&Shop::Back, [this] {
+    if (BackFromShop) BackFromShop();
+  });
+}
+
+void Shop::OnDestroy() { DropPendingGrants(); }
+
+}  // namespace hl
