@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "progress/GlobalManager.h"
-#include "services/AdsManager.h"
+#include "services/RewardedVideo.h"
 
 namespace hl {
 
@@ -53,34 +53,32 @@ void Shop::GetScrollPosition(Vector2 pos) {
   }
 }
 
-bool Shop::AskForVideo(void (Shop::*grant)()) {
-  AdsManager* ads = AdsManager::Instance;
-  if (!ads || !ads->IsRewardedLoaded()) return false;
-  // A video closed unwatched left its grant subscribed; the new one replaces it instead of adding a second.
-  DropPendingGrants();
-  ads->onAdSuccess.Add(this, grant);
-  ads->RewardTypeIndex = 1;
-  ads->ShowRewardedAd(0);
-  return true;
-}
-
+// A video closed unwatched leaves its grant waiting; asking for the other currency must not pay both.
 void Shop::DropPendingGrants() {
-  if (AdsManager* ads = AdsManager::Instance) {
-    ads->onAdSuccess.Remove(this, &Shop::RewardFreeSilver);
-    ads->onAdSuccess.Remove(this, &Shop::RewardFreeGold);
-  }
+  RewardedVideo& video = RewardedVideo::Or(Ads);
+  video.Release(this, &Shop::RewardFreeSilver);
+  video.Release(this, &Shop::RewardFreeGold);
 }
 
-void Shop::WatchAdForFreeSilver() { AskForVideo(&Shop::RewardFreeSilver); }
-void Shop::WatchAdForFreeGold() { AskForVideo(&Shop::RewardFreeGold); }
+void Shop::WatchAdForFreeSilver() {
+  if (!RewardedVideo::Or(Ads).IsRewardedLoaded()) return;
+  DropPendingGrants();
+  RewardedVideo::Or(Ads).Request(this, &Shop::RewardFreeSilver);
+}
+
+void Shop::WatchAdForFreeGold() {
+  if (!RewardedVideo::Or(Ads).IsRewardedLoaded()) return;
+  DropPendingGrants();
+  RewardedVideo::Or(Ads).Request(this, &Shop::RewardFreeGold);
+}
 
 void Shop::RewardFreeSilver() {
-  if (AdsManager::Instance) AdsManager::Instance->onAdSuccess.Remove(this, &Shop::RewardFreeSilver);
+  RewardedVideo::Or(Ads).Release(this, &Shop::RewardFreeSilver);
   if (GM) GM->AddSilver(freeSilver);
 }
 
 void Shop::RewardFreeGold() {
-  if (AdsManager::Instance) AdsManager::Instance->onAdSuccess.Remove(this, &Shop::RewardFreeGold);
+  RewardedVideo::Or(Ads).Release(this, &Shop::RewardFreeGold);
   if (GM) GM->AddGold(freeGold);
 }
 

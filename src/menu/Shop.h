@@ -13,6 +13,7 @@ namespace hl {
 class Button;
 class GlobalManager;
 class Image;
+class RewardedVideo;
 class ScrollRect;
 
 class Shop : public Menu {
@@ -34,6 +35,8 @@ class Shop : public Menu {
   int freeSilver = 5000;
   int freeGold = 25;
 
+  RewardedVideo* Ads = nullptr;  // the facade unless a test stands in
+
   // The way back, set by the menu scene to its controller's BackFromShop.
   std::function<void()> BackFromShop;
 
@@ -52,7 +55,6 @@ class Shop : public Menu {
 
  private:
   void ShowTabs(bool goldActive);
-  bool AskForVideo(void (Shop::*grant)());
   void DropPendingGrants();
 };
 

@@ -16,6 +16,7 @@
 #include "progress/GlobalManager.h"
 #include "services/AdsManager.h"
 #include "services/AnalyicsManager.h"
+#include "services/RewardedVideo.h"
 
 namespace hl {
 
@@ -76,9 +77,7 @@ void DailyReward::OnEnable() {
   StartCoroutine(SetUpAfterDelay());
 }
 
-void DailyReward::OnDestroy() {
-  if (AdsManager::Instance) AdsManager::Instance->onAdSuccess.Remove(this, &DailyReward::GiveDoubleReward);
-}
+void DailyReward::OnDestroy() { RewardedVideo::Or(Ads).Release(this, &DailyReward::GiveDoubleReward); }
 
 // A day out of the calendar's range (a file from a longer calendar, or edited) starts the calendar over
 // rather than pointing at a button that is not there.
@@ -187,16 +186,11 @@ void DailyReward::ClaimReward(int /*i*/) {
 
 // The offer's video, through the rewarded contract: an earned video claims the next day at once.
 void DailyReward::WatchVideoForNextDayReward() {
-  AdsManager* ads = AdsManager::Instance;
-  if (!ads || !ads->IsRewardedLoaded()) return;
-  ads->onAdSuccess.Remove(this, &DailyReward::GiveDoubleReward);
-  ads->RewardTypeIndex = 1;
-  ads->onAdSuccess.Add(this, &DailyReward::GiveDoubleReward);
-  ads->ShowRewardedAd(0);
+  RewardedVideo::Or(Ads).Request(this, &DailyReward::GiveDoubleReward);
 }
 
 void DailyReward::GiveDoubleReward() {
-  if (AdsManager::Instance) AdsManager::Instance->onAdSuccess.Remove(this, &DailyReward::GiveDoubleReward);
+  RewardedVideo::Or(Ads).Release(this, &DailyReward::GiveDoubleReward);
   Pay(AdvanceDay());
   Log("RA_DR_RA_D_" + std::to_string(_data.rewardCollected));
   Prefs::SetInt(kClaimedKey, 0);

@@ -24,6 +24,7 @@ class GameObject;
 class GlobalManager;
 class Image;
 class JsonFields;
+class RewardedVideo;
 
 struct DR_Button {
   CanvasGroup* Button = nullptr;  // opacity and whether the day takes touches
@@ -63,6 +64,7 @@ class DailyReward : public RewardTimer {
   std::int32_t totalRewards = 0;
   std::vector<DayReward> rewards;  // one per day button (authored)
   GlobalManager* GM = nullptr;     // pays the days
+  RewardedVideo* Ads = nullptr;    // the facade unless a test stands in
 
   void ClaimReward(int i);
   void GiveDoubleReward();

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "progress/GlobalManager.h"
-#include "services/AdsManager.h"
+#include "services/RewardedVideo.h"
 #include "services/AnalyicsManager.h"
 
 namespace hl {
@@ -16,7 +16,7 @@ void FreeRewardTimer::OnEnable() {
 void FreeRewardTimer::OnDisable() { ShowText("..."); }
 
 void FreeRewardTimer::OnDestroy() {
-  if (AdsManager::Instance) AdsManager::Instance->onAdSuccess.Remove(this, &FreeRewardTimer::GiveReward);
+  RewardedVideo::Or(Ads).Release(this, &FreeRewardTimer::GiveReward);
 }
 
 void FreeRewardTimer::SetButton(bool interactable) {
@@ -42,12 +42,7 @@ void FreeRewardTimer::OnCountdownEnd() {
 }
 
 void FreeRewardTimer::WatchAdForReward() {
-  AdsManager* ads = AdsManager::Instance;
-  if (!ads || !ads->IsRewardedLoaded()) return;
-  ads->onAdSuccess.Remove(this, &FreeRewardTimer::GiveReward);  // one grant per video
-  ads->RewardTypeIndex = 1;
-  ads->onAdSuccess.Add(this, &FreeRewardTimer::GiveReward);
-  ads->ShowRewardedAd(0);
+  RewardedVideo::Or(Ads).Request(this, &FreeRewardTimer::GiveReward);
 }
 
 void FreeRewardTimer::GiveReward() {
@@ -61,7 +56,7 @@ void FreeRewardTimer::GiveReward() {
   }
   StartTimer();
   SetButton(false);
-  if (AdsManager::Instance) AdsManager::Instance->onAdSuccess.Remove(this, &FreeRewardTimer::GiveReward);
+  RewardedVideo::Or(Ads).Release(this, &FreeRewardTimer::GiveReward);
 }
 
 }  // namespace hl

@@ -9,6 +9,7 @@ namespace hl {
 
 class Button;
 class GlobalManager;
+class RewardedVideo;
 
 enum class WatchVideoReward { gold = 0, ModPart = 1 };
 
@@ -22,6 +23,7 @@ class FreeRewardTimer : public RewardTimer {
   Button* FreeRewardButton = nullptr;
   WatchVideoReward rewardType = WatchVideoReward::gold;
   GlobalManager* GM = nullptr;  // pays the reward
+  RewardedVideo* Ads = nullptr;  // the facade unless a test stands in
 
   void WatchAdForReward();
   void GiveReward();

@@ -6,7 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/GlobalManager.h"
-#include "services/AdsManager.h"
+#include "services/RewardedVideo.h"
 #include "services/AnalyicsManager.h"
 
 namespace hl {
@@ -30,7 +30,7 @@ void FuelTimer::OnDisable() { ShowText(kWaiting); }
 
 void FuelTimer::OnDestroy() {
   if (Instance == this) Instance = nullptr;
-  if (AdsManager::Instance) AdsManager::Instance->onAdSuccess.Remove(this, &FuelTimer::RefillFromVideo);
+  RewardedVideo::Or(Ads).Release(this, &FuelTimer::RefillFromVideo);
 }
 
 // At most one unit for all the time the panel was off.
@@ -83,16 +83,12 @@ void FuelTimer::UpdateFuel() {
 }
 
 void FuelTimer::AddFuel_WatchVideo() {
-  AdsManager* ads = AdsManager::Instance;
-  if (totalFuel >= kMaxFuel || !ads || !ads->IsRewardedLoaded()) return;
-  ads->onAdSuccess.Remove(this, &FuelTimer::RefillFromVideo);
-  ads->onAdSuccess.Add(this, &FuelTimer::RefillFromVideo);
-  ads->RewardTypeIndex = 1;
-  ads->ShowRewardedAd(0);
+  if (totalFuel >= kMaxFuel) return;
+  RewardedVideo::Or(Ads).Request(this, &FuelTimer::RefillFromVideo);
 }
 
 void FuelTimer::RefillFromVideo() {
-  if (AdsManager::Instance) AdsManager::Instance->onAdSuccess.Remove(this, &FuelTimer::RefillFromVideo);
+  RewardedVideo::Or(Ads).Release(this, &FuelTimer::RefillFromVideo);
   StoreFuel(kMaxFuel);
   UpdateFuel();
 }

@@ -10,6 +10,7 @@ namespace hl {
 
 class Button;
 class GlobalManager;
+class RewardedVideo;
 
 class FuelTimer : public RewardTimer {
  public:
@@ -32,6 +33,7 @@ class FuelTimer : public RewardTimer {
   // What the gold button costs for a full tank (authored), and whose gold pays it.
   std::int32_t refillGoldPrice = 5;
   GlobalManager* GM = nullptr;
+  RewardedVideo* Ads = nullptr;  // the facade unless a test stands in
 
   void AddFuel_WatchVideo();
   void AddFuel_Gold();

@@ -5,8 +5,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/GlobalManager.h"
-#include "services/AdsManager.h"
 #include "services/AnalyicsManager.h"
+#include "services/RewardedVideo.h"
 #include "services/StoreLinks.h"
 
 namespace hl {
@@ -18,7 +18,7 @@ void MoreGames::Start() {
 
 void MoreGames::OnDestroy() {
   if (Instance == this) Instance = nullptr;
-  if (AdsManager::Instance) AdsManager::Instance->onAdSuccess.Remove(this, &MoreGames::GiveGoldCrateGift);
+  RewardedVideo::Or(Ads).Release(this, &MoreGames::GiveGoldCrateGift);
 }
 
 void MoreGames::ShowClaim(bool claimed) {
@@ -35,16 +35,12 @@ void MoreGames::LikeUs() {
 
 // The crate's video, through the rewarded contract: the earned video opens the crate.
 void MoreGames::WatchVideoForGoldCrate() {
-  AdsManager* ads = AdsManager::Instance;
-  if (Prefs::GetInt(kClaimKey, 0) != 0 || !ads || !ads->IsRewardedLoaded()) return;
-  ads->onAdSuccess.Remove(this, &MoreGames::GiveGoldCrateGift);
-  ads->RewardTypeIndex = 1;
-  ads->onAdSuccess.Add(this, &MoreGames::GiveGoldCrateGift);
-  ads->ShowRewardedAd(0);
+  if (Prefs::GetInt(kClaimKey, 0) != 0) return;
+  RewardedVideo::Or(Ads).Request(this, &MoreGames::GiveGoldCrateGift);
 }
 
 void MoreGames::GiveGoldCrateGift() {
-  if (AdsManager::Instance) AdsManager::Instance->onAdSuccess.Remove(this, &MoreGames::GiveGoldCrateGift);
+  RewardedVideo::Or(Ads).Release(this, &MoreGames::GiveGoldCrateGift);
   if (Prefs::GetInt(kClaimKey, 0) != 0) return;
   Prefs::SetInt(kClaimKey, 1);
   ShowClaim(true);

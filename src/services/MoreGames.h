@@ -10,6 +10,7 @@ namespace hl {
 
 class Button;
 class GlobalManager;
+class RewardedVideo;
 class Text;
 
 class MoreGames : public Component {
@@ -25,6 +26,7 @@ class MoreGames : public Component {
   std::string storeDetailsUrl;
   std::int32_t goldCrate = 50;  // what the crate pays (authored)
   GlobalManager* GM = nullptr;
+  RewardedVideo* Ads = nullptr;  // the facade unless a test stands in
 
   void OpenLink(const std::string& pkgName);
   void LikeUs();
