@@ -32,13 +32,17 @@ void Shop::ShowTabs(bool goldActive) {
   paint(SilverBtn, goldActive ? InActiveBtn : ActiveBtn);
 }
 
+// The focus follows the tab pressed too, so that scrolling back across the middle repaints the tabs even
+// when the jump itself reported no scroll.
 void Shop::GoToGoldPackages() {
   ShowTabs(true);
+  focus = 2;
   if (Scroller) Scroller->SetHorizontalNormalizedPosition(1.0f);
 }
 
 void Shop::GoToSiverPackages() {
   ShowTabs(false);
+  focus = 1;
   if (Scroller) Scroller->SetHorizontalNormalizedPosition(0.0f);
 }
 
