@@ -114,7 +114,7 @@ Routine DailyReward::SetUpAfterDelay() {
     isTimerStart = true;
     SetShown(AlertImg, ClaimedToday());
     SetShown(CarsGarage, true);
-    gameObject()->SetActive(false);
+    SetShown(DailyRewardPanal, false);
   }
 }
 
@@ -205,6 +205,12 @@ void DailyReward::OnCountdownEnd() {
   StopTimer();
   SetUprewards();
   SetShown(AlertImg, true);
+}
+
+void DailyReward::OpenPanal() {
+  SetShown(DailyRewardPanal, true);
+  SetUprewards();
+  if (!isTimerStart) ShowText("");
 }
 
 void DailyReward::ClosePanal() {

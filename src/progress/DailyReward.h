@@ -3,7 +3,8 @@
 // "CLAIM"; claiming pays that day's silver and gold, starts a countdown of timerAmount hours and turns the
 // following day's button into a "WATCH VIDEO" offer, whose earned video claims that day at once. After the
 // last day the calendar starts over. The day reached and the countdown's end are kept in
-// "DailyReward.json", so the calendar survives restarts; "TodayDRClaimed" says whether the current
+// "DailyReward.json", so the calendar survives restarts; the component keeps counting while its panel is
+// hidden, so that the notice on the calendar's button stays true; "TodayDRClaimed" says whether the current
 // countdown follows a claim (1: the video is offered) or not (0).
 //
 //   Claimable   countdown ended (or none), flag 0   claim -> Video offer
@@ -69,6 +70,8 @@ class DailyReward : public RewardTimer {
   void ClaimReward(int i);
   void GiveDoubleReward();
   void WatchVideoForNextDayReward();
+  // The calendar's button on the home screen: the panel as it stands, the time left on it.
+  void OpenPanal();
   void ClosePanal();
   void SetUprewards();
 
