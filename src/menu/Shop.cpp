@@ -24,12 +24,15 @@ void Shop::Initialize() {
 }
 
 void Shop::ShowTabs(bool goldActive) {
-  auto paint = [](Button* tab, const std::string& sprite) {
+  auto paint = [this](Button* tab, bool active) {
     if (!tab) return;
-    if (Image* image = tab->GetComponent<Image>()) image->sprite = sprite;
+    if (Image* image = tab->GetComponent<Image>()) {
+      image->sprite = active ? ActiveBtn : InActiveBtn;
+      image->color = active ? ActiveTint : InActiveTint;
+    }
   };
-  paint(GoldBtn, goldActive ? ActiveBtn : InActiveBtn);
-  paint(SilverBtn, goldActive ? InActiveBtn : ActiveBtn);
+  paint(GoldBtn, goldActive);
+  paint(SilverBtn, !goldActive);
 }
 
 // The focus follows the tab pressed too, so that scrolling back across the middle repaints the tabs even

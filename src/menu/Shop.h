@@ -31,6 +31,8 @@ class Shop : public Menu {
   Button* GoldBtn = nullptr;
   std::string ActiveBtn;  // tab sprites
   std::string InActiveBtn;
+  Color ActiveTint{1.0f, 1.0f, 1.0f, 1.0f};  // and their colours, so that the lit tab stands out
+  Color InActiveTint{1.0f, 1.0f, 1.0f, 1.0f};
   int focus = 1;  // 1 silver tab, 2 gold tab
   int freeSilver = 5000;
   int freeGold = 25;

@@ -107,6 +107,7 @@ Routine DailyReward::SetUpAfterDelay() {
   if (HasEnded()) {
     Prefs::SetInt(kClaimedKey, 0);
     StopTimer();
+    ShowText("");  // nothing to count down: the day is there to claim
     SetUprewards();
     SetShown(CarsGarage, false);
     SetShown(AlertImg, true);
@@ -203,6 +204,7 @@ void DailyReward::OnCountdownEnd() {
   Prefs::SetInt(kClaimedKey, 0);
   SetShown(DailyRewardPanal, true);
   StopTimer();
+  ShowText("");
   SetUprewards();
   SetShown(AlertImg, true);
 }

@@ -53,7 +53,7 @@ void BuildQuality(Transform& panel, float y, Settings& settings) {
   const char* names[] = {"LOW", "MED", "HIGH"};
   for (int i = 0; i < 3; ++i) {
     Button* b = MakeIconButton(std::string("Quality") + names[i], panel,
-                               At(-330.0f + 115.0f * static_cast<float>(i), y, 108.0f, kTouch), names[i],
+                               At(-300.0f + 115.0f * static_cast<float>(i), y, 108.0f, kTouch), names[i],
                                nullptr, kAccent, 24);
     StyleAsOption(*b);
     OnClick(b, &settings, [s = &settings, i] { s->SetGraphicsQuality(i); });
@@ -117,7 +117,7 @@ SettingsPanel BuildSettingsPanel(GlobalManager& global, const MenuData& menu, Gl
                  &Settings_Manager::AddMusic);
   BuildVolumeRow(panel, 10.0f, "EFFECTS", volume->sfxImages, *volume, &Settings_Manager::minusSfx,
                  &Settings_Manager::AddSfx);
-  MakeIconButton("SaveVolume", panel, At(330.0f, -85.0f, 240.0f, kTouch), "SAVE VOLUME", sprite::kCheck, kGo, 24)
+  MakeIconButton("SaveVolume", panel, At(330.0f, -85.0f, 240.0f, kTouch), "SAVE VOLUME", nullptr, kGo, 26)
       ->onClick.Add(volume, &Settings_Manager::saveMusicSfxValue);
   volume->gameObject()->SetActive(true);
 

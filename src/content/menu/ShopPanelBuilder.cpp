@@ -25,7 +25,7 @@ constexpr float kWidth = 1000.0f;
 constexpr float kHeight = 500.0f;
 constexpr float kBelowBanner = -60.0f;
 constexpr float kViewWidth = 900.0f;
-constexpr float kViewHeight = 230.0f;
+constexpr float kViewHeight = 200.0f;
 constexpr const char* kTabOn = "button";
 constexpr const char* kTabOff = "panel";
 
@@ -36,7 +36,7 @@ Button* BuildPage(Transform& content, float x, const char* name, const char* ico
                                      {{0.0f, 0.5f}, {x, 0.0f}, {kViewWidth, kViewHeight}, {0.0f, 0.5f}});
   Transform& t = page->transform();
   ui::MakeImage("Card", t, At(0.0f, 0.0f, kViewWidth - 40.0f, kViewHeight - 20.0f), kRow, sprite::kPanel);
-  MakeIcon("Picture", t, At(-300.0f, 0.0f, 150.0f, 150.0f), icon);
+  MakeIcon("Picture", t, At(-300.0f, 0.0f, 140.0f, 140.0f), icon);
   MakeLabel("Amount", t, At(-20.0f, 40.0f, 360.0f, 60.0f), amount, 44, color, true);
   MakeLabel("Offer", t, At(-20.0f, -20.0f, 360.0f, 40.0f), "FREE FOR A VIDEO", 24, kMuted, true);
   return MakeIconButton(std::string("Free") + name, t, At(280.0f, 0.0f, 260.0f, kTouch), "WATCH", sprite::kVideo,
@@ -56,6 +56,8 @@ Shop* BuildShopPanel(GlobalManager& global, const MenuData& menu) {
   shop->freeSilver = menu.freeSilver;
   shop->freeGold = menu.freeGold;
   shop->ActiveBtn = kTabOn;
+  shop->ActiveTint = kAccent;
+  shop->InActiveTint = kNeutral;
   shop->InActiveBtn = kTabOff;
   Transform& panel = root.panel->transform();
   MakePlate("Plate", panel, {kWidth, kHeight}, kPlate);
@@ -68,7 +70,7 @@ Shop* BuildShopPanel(GlobalManager& global, const MenuData& menu) {
   shop->SilverBtn->onClick.Add(shop, &Shop::GoToSiverPackages);
   shop->GoldBtn->onClick.Add(shop, &Shop::GoToGoldPackages);
 
-  RectTransform* view = ui::MakeRect("Scroller", panel, At(0.0f, -40.0f, kViewWidth, kViewHeight));
+  RectTransform* view = ui::MakeRect("Scroller", panel, At(0.0f, -25.0f, kViewWidth, kViewHeight));
   view->gameObject()->AddComponent<RectMask2D>();
   ui::MakeStretchedImage("Viewport", view->transform(), Color{0.0f, 0.0f, 0.0f, 0.25f});
   RectTransform* content = ui::MakeRect("Content", view->transform(),
@@ -83,7 +85,7 @@ Shop* BuildShopPanel(GlobalManager& global, const MenuData& menu) {
   BuildPage(content->transform(), kViewWidth, "Gold", sprite::kGold, kWin, "+" + std::to_string(menu.freeGold))
       ->onClick.Add(shop, &Shop::WatchAdForFreeGold);
 
-  MakeIconButton("Back", panel, At(-kWidth * 0.5f + 140.0f, -kHeight * 0.5f + 64.0f, 220.0f, kTouch), "BACK",
+  MakeIconButton("Back", panel, At(-kWidth * 0.5f + 140.0f, -kHeight * 0.5f + 60.0f, 220.0f, kTouch), "BACK",
                  sprite::kArrowLeft, kNeutral)
       ->onClick.Add(shop, &Shop::Back);
 

@@ -41,6 +41,16 @@ RectTransform* Card(const std::string& name, Transform& column, float y, float h
   return card;
 }
 
+const char* GameTitle(GamesName game) {
+  switch (game) {
+    case GamesName::SkyRampStunts: return "SKY RAMP STUNTS";
+    case GamesName::DriftKings: return "DRIFT KINGS";
+    case GamesName::OffroadLegends: return "OFFROAD LEGENDS";
+    case GamesName::CityTaxiRush: return "CITY TAXI RUSH";
+  }
+  return "";
+}
+
 // What a day pays, as its card says it.
 std::string Pays(const DayReward& day) {
   std::string text;
@@ -127,6 +137,7 @@ Canvas* BuildDailyPanel(DailyReward& daily, const MenuData& menu) {
                                   kText, TextAnchor::MiddleCenter, true);
     day.ClaimText = MakeLabel("Claim", face->transform(), At(0.0f, -88.0f, pitch - 20.0f, 36.0f), "", 18, kWin, true);
     day.VideoIcon = MakeIcon("Video", face->transform(), At(pitch * 0.5f - 28.0f, 96.0f, 30.0f, 30.0f), sprite::kVideo, kVideo);
+    day.VideoIcon->gameObject()->SetActive(false);  // only the video offer shows it
     daily.rewardBtns.push_back(day);
   }
   return root.canvas;
@@ -186,8 +197,7 @@ Canvas* BuildMoreGamesPanel(GlobalManager& global, const MenuData& menu, TimedRe
                                        {{0.0f, 0.5f}, {x + 300.0f, 0.0f}, {560.0f, 190.0f}, {0.5f, 0.5f}});
     ui::MakeImage("Card", item->transform(), At(0.0f, 0.0f, 560.0f, 190.0f), kRow, sprite::kPanel);
     MakeIcon("Picture", item->transform(), At(-190.0f, 0.0f, 130.0f, 130.0f), pictures[g % 4]);
-    MakeLabel("Name", item->transform(), At(40.0f, 40.0f, 300.0f, 50.0f), games[g].Game_Link.substr(games[g].Game_Link.rfind('.') + 1),
-              26, kText, true);
+    MakeLabel("Name", item->transform(), At(60.0f, 40.0f, 340.0f, 50.0f), GameTitle(games[g].Name), 28, kText, true);
     const std::string package = games[g].Game_Link;
     MakeIconButton("Play", item->transform(), At(60.0f, -40.0f, 220.0f, kTouch), "GET IT", sprite::kPlay, kGo, 26)
         ->onClick.Add(more, [more, package] { more->OpenLink(package); });
@@ -195,9 +205,9 @@ Canvas* BuildMoreGamesPanel(GlobalManager& global, const MenuData& menu, TimedRe
   const float y = -height * 0.5f + 70.0f;
   MakeIconButton("LikeUs", panel, At(-200.0f, y, 300.0f, kTouch), "LIKE US", sprite::kStar, kAccent, 28)
       ->onClick.Add(more, &MoreGames::LikeUs);
-  more->ClaimBtn = MakeIconButton("GoldCrate", panel, At(200.0f, y, 300.0f, kTouch), "", sprite::kVideo, kWin);
-  more->claimTxt = MakeLabel("Claim", more->ClaimBtn->transform(), At(30.0f, 0.0f, 200.0f, kTouch),
-                             "CLAIM " + std::to_string(menu.goldCrate), 26, kText, true);
+  more->ClaimBtn = MakeIconButton("GoldCrate", panel, At(200.0f, y, 300.0f, kTouch),
+                                  "GOLD +" + std::to_string(menu.goldCrate), sprite::kVideo, kWin, 28);
+  more->claimTxt = MakeLabel("Claim", panel, At(200.0f, y + 62.0f, 300.0f, 30.0f), "CLAIM", 22, kWin, true);
   more->ClaimBtn->onClick.Add(more, &MoreGames::WatchVideoForGoldCrate);
   return root.canvas;
 }
@@ -214,8 +224,8 @@ InHouseAds* BuildPromotion(Transform& column, const MenuData& menu, GameObject& 
   }
   promo->utm = menu.promotionUtm;
   promo->storeDetailsUrl = menu.storeDetailsUrl;
-  Button* button = MakeIconButton("Game", card->transform(), At(-50.0f, 0.0f, 130.0f, 70.0f), "NEW", nullptr, kAccent, 22);
-  promo->Btn_Img = MakeIcon("Picture", button->transform(), At(-34.0f, 0.0f, 44.0f, 44.0f), sprite::kTrophy);
+  Button* button = MakeIconButton("Game", card->transform(), At(-50.0f, 0.0f, 130.0f, 70.0f), "", nullptr, kAccent);
+  promo->Btn_Img = MakeIcon("Picture", button->transform(), At(0.0f, 0.0f, 52.0f, 52.0f), sprite::kTrophy);
   button->onClick.Add(promo, &InHouseAds::OpenLink);
   MakeIconButton("More", card->transform(), At(70.0f, 0.0f, 100.0f, 70.0f), "MORE", nullptr, kNeutral, 20)
       ->onClick.Add(promo, [m = &moreGames] { m->SetActive(true); });
