@@ -69,8 +69,7 @@ void Settings_Manager::SetUpSettings() {
 void Settings_Manager::LightSteps(std::vector<Image*>& images, int lit) const {
   for (std::size_t i = 0; i < images.size(); ++i)
     if (images[i])
-      images[i]->sprite =
-          static_cast<int>(i) < lit ? selected_sound_sprite : unselected_sound_sprite;
+      images[i]->sprite = static_cast<int>(i) < lit ? selected_sound_sprite : unselected_sound_sprite;
 }
 
 void Settings_Manager::SetUpMusic() {
@@ -118,7 +117,9 @@ void Settings_Manager::saveMusicSfxValue() {
   SetUpSFX();
 }
 
-void Settings_Manager::SetUpGraphics() { SelectGraphicsSetting(Prefs::GetInt(kGraphicsKey, kDefaultGraphics)); }
+void Settings_Manager::SetUpGraphics() {
+  SelectGraphicsSetting(Prefs::GetInt(kGraphicsKey, kDefaultGraphics));
+}
 
 void Settings_Manager::SelectGraphicsSetting(int i) {
   if (graphicsImages.empty()) return;

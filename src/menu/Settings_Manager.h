@@ -34,7 +34,7 @@ class Settings_Manager : public Component {
   inline static Settings_Manager* instance = nullptr;
 
   const GlobalManager* globalManager = nullptr;  // its sound switch mutes the one-shots
-  std::vector<Image*> sfxImages;           // kSteps each
+  std::vector<Image*> sfxImages;                 // kSteps each
   std::vector<Image*> musicImages;
   std::string selected_sound_sprite;
   std::string unselected_sound_sprite;

@@ -50,7 +50,7 @@ class DailyReward : public RewardTimer {
   static constexpr float kScaleSeconds = 0.5f;
 
   struct Data {
-    std::string last_RewardTime;  // end of the running countdown; empty before the first claim
+    std::string last_RewardTime;       // end of the running countdown; empty before the first claim
     std::int32_t rewardCollected = 0;  // the next day to claim
   };
 

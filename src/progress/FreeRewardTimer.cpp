@@ -2,8 +2,8 @@
 
 #include "platform/ui/Button.h"
 #include "progress/GlobalManager.h"
-#include "services/RewardedVideo.h"
 #include "services/AnalyicsManager.h"
+#include "services/RewardedVideo.h"
 
 namespace hl {
 
@@ -15,9 +15,7 @@ void FreeRewardTimer::OnEnable() {
 
 void FreeRewardTimer::OnDisable() { ShowText("..."); }
 
-void FreeRewardTimer::OnDestroy() {
-  RewardedVideo::Or(Ads).Release(this, &FreeRewardTimer::GiveReward);
-}
+void FreeRewardTimer::OnDestroy() { RewardedVideo::Or(Ads).Release(this, &FreeRewardTimer::GiveReward); }
 
 void FreeRewardTimer::SetButton(bool interactable) {
   if (FreeRewardButton) FreeRewardButton->SetInteractable(interactable);

@@ -22,7 +22,7 @@ class FreeRewardTimer : public RewardTimer {
   std::int32_t rewardAmount = 10;
   Button* FreeRewardButton = nullptr;
   WatchVideoReward rewardType = WatchVideoReward::gold;
-  GlobalManager* GM = nullptr;  // pays the reward
+  GlobalManager* GM = nullptr;   // pays the reward
   RewardedVideo* Ads = nullptr;  // the facade unless a test stands in
 
   void WatchAdForReward();

@@ -6,8 +6,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/GlobalManager.h"
-#include "services/RewardedVideo.h"
 #include "services/AnalyicsManager.h"
+#include "services/RewardedVideo.h"
 
 namespace hl {
 

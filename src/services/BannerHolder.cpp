@@ -37,8 +37,8 @@ float BannerPaddingForDpi(float dpi) { return dpi >= kHighDpi ? 30.0f : 15.0f; }
 BannerBackdropLayout LayOutBannerBackdrop(AdPosition position, Vector2 bannerPixels, float padding) {
   BannerBackdropLayout l;
   const bool top = IsTop(position);
-  const bool centred = position == AdPosition::Top || position == AdPosition::Bottom ||
-                       position == AdPosition::Center;
+  const bool centred =
+      position == AdPosition::Top || position == AdPosition::Bottom || position == AdPosition::Center;
   const bool left = position == AdPosition::TopLeft || position == AdPosition::BottomLeft;
   l.size = {bannerPixels.x + (centred ? 2.0f : 1.0f) * padding, bannerPixels.y};
   l.anchor = {centred ? 0.5f : (left ? 0.0f : 1.0f), top ? 1.0f : 0.0f};

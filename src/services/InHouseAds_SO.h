@@ -9,7 +9,7 @@ enum class GamesName { SkyRampStunts = 0, DriftKings = 1, OffroadLegends = 2, Ci
 
 struct InHouseGame {
   GamesName Name = GamesName::SkyRampStunts;
-  std::string Game_Link;  // package id
+  std::string Game_Link;     // package id
   std::string Small_Banner;  // sprites
   std::string Large_Banner;
 };

@@ -7,7 +7,8 @@ namespace hl {
 
 // Tries the store application's page first, then the web page; both carry `suffix` after the package id.
 // False when neither could be opened.
-bool OpenStorePage(const std::string& storeDetailsUrl, const std::string& packageId, const std::string& suffix);
+bool OpenStorePage(const std::string& storeDetailsUrl, const std::string& packageId,
+                   const std::string& suffix);
 
 // The referrer suffix of the in-house promotion links.
 std::string ReferrerSuffix(const std::string& utm);

@@ -32,7 +32,9 @@ class SettingsTest : public EngineTest {
     settings = go->AddComponent<Settings>();
     settings->canvas = go->AddComponent<Canvas>();
     settings->GM = &global;
-    auto button = [&](const char* name) { return GameObject::Create(name, &go->transform())->AddComponent<Button>(); };
+    auto button = [&](const char* name) {
+      return GameObject::Create(name, &go->transform())->AddComponent<Button>();
+    };
     settings->SoundOn = button("SoundOn");
     settings->SoundOff = button("SoundOff");
     settings->MusicOn = button("MusicOn");
@@ -97,7 +99,8 @@ TEST_F(SettingsTest, AGraphicsLevelIsStoredShownAndRendered) {
     EXPECT_EQ(static_cast<int>(global.Quality), level);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), level);
     EXPECT_NE(Saved().find("\"quality\": " + std::to_string(level)), std::string::npos);
-    EXPECT_EQ(settings->TickImg->parent(), &settings->qualityBtns[static_cast<std::size_t>(level)]->transform());
+    EXPECT_EQ(settings->TickImg->parent(),
+              &settings->qualityBtns[static_cast<std::size_t>(level)]->transform());
     EXPECT_FALSE(settings->qualityBtns[static_cast<std::size_t>(level)]->interactable());
   }
   // The level already chosen stays disabled and is saved again; a level that is not one changes nothing.

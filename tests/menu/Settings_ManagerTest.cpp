@@ -75,8 +75,8 @@ TEST_F(VolumeControllerTest, TheStepsStopAtTheEndsAndAreStoredOnlyWhenSaved) {
     int lit;
   };
   const Case cases[] = {
-      {0.5f, 5, 1.0f, 10}, {0.5f, 6, 1.0f, 10},  // a sixth press changes nothing
-      {0.1f, -1, 0.0f, 0}, {0.05f, -1, 0.0f, 0}, {0.0f, -3, 0.0f, 0},
+      {0.5f, 5, 1.0f, 10},  {0.5f, 6, 1.0f, 10},  // a sixth press changes nothing
+      {0.1f, -1, 0.0f, 0},  {0.05f, -1, 0.0f, 0}, {0.0f, -3, 0.0f, 0},
       {0.0f, 10, 1.0f, 10},  // counted in whole steps: ten presses from nothing light all ten
       {0.7f, -3, 0.4f, 4},
   };

@@ -33,7 +33,8 @@ class ShopTest : public EngineTest {
     shop->GoldBtn = ui::MakeButton("Gold", canvas->transform(), {}, "GOLD", Colors::White);
     // A viewport with content two pages wide: the silver offers on the left page, the gold on the right.
     RectTransform* view = ui::MakeRect("View", canvas->transform(), {{0.5f, 0.5f}, {0, 0}, {1000, 400}});
-    RectTransform* content = ui::MakeRect("Content", view->transform(), {{0.0f, 0.5f}, {0, 0}, {2000, 400}, {0, 0.5f}});
+    RectTransform* content =
+        ui::MakeRect("Content", view->transform(), {{0.0f, 0.5f}, {0, 0}, {2000, 400}, {0, 0.5f}});
     shop->Scroller = view->gameObject()->AddComponent<ScrollRect>();
     shop->Scroller->viewport = view;
     shop->Scroller->content = content;

@@ -130,7 +130,8 @@ TEST_F(DailyRewardTest, TheOfferEndsWithTheCountdownAndTheNextDayIsClaimable) {
 }
 
 TEST_F(DailyRewardTest, AfterTheLastDayTheCalendarStartsOver) {
-  testing::WriteRaw(DailyReward::SavePath(), R"({"last_RewardTime":"2026-12-22 09:00:00","rewardCollected":6})");
+  testing::WriteRaw(DailyReward::SavePath(),
+                    R"({"last_RewardTime":"2026-12-22 09:00:00","rewardCollected":6})");
   DailyReward* daily = Calendar();
   ASSERT_EQ(Caption(*daily, 6), "CLAIM");
   const int silver = global.playerData.TotalSilver;

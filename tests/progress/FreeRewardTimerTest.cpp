@@ -33,8 +33,8 @@ TEST_F(FreeRewardTimerTest, AnEarnedVideoPaysItsAmountAndCoolsTheButtonDown) {
     const char* event;
   };
   const int gold0 = global.playerData.TotalGold, silver0 = global.playerData.TotalSilver;
-  for (const Case& c : {Case{WatchVideoReward::gold, 12, 0, "RA_FG_2"},
-                        Case{WatchVideoReward::ModPart, 0, 12, "RA_FG_3"}}) {
+  for (const Case& c :
+       {Case{WatchVideoReward::gold, 12, 0, "RA_FG_2"}, Case{WatchVideoReward::ModPart, 0, 12, "RA_FG_3"}}) {
     SCOPED_TRACE(c.event);
     global.playerData.TotalGold = gold0;
     global.playerData.TotalSilver = silver0;

@@ -39,8 +39,8 @@ TEST_F(FuelTimerTest, TheButtonsFollowTheFuelCount) {
     bool gold, video, cont;
   };
   // The continue button of the race-scene panel needs fuel; the gold button only fills an empty tank.
-  const Case cases[] = {{0, true, true, false}, {5, false, true, true}, {19, false, true, true},
-                        {20, false, false, true}};
+  const Case cases[] = {
+      {0, true, true, false}, {5, false, true, true}, {19, false, true, true}, {20, false, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fuel);
     FuelTimer* panel = Panel(FuelTimer::kMaxFuel, true, false);

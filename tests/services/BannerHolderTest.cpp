@@ -17,7 +17,9 @@ class BannerHolderTest : public EngineTest {
     Device::ResetForTests();
     EngineTest::TearDown();
   }
-  static Rect On(const Component* part) { return part->gameObject()->GetComponent<RectTransform>()->ScreenRect(); }
+  static Rect On(const Component* part) {
+    return part->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+  }
   static bool Shown(const Component* part) { return part->gameObject()->activeInHierarchy(); }
 };
 

@@ -97,8 +97,10 @@ TEST_F(PromotionLinksTest, TheInHouseButtonRotatesAndOpensTheGameShownWithItsRef
   promo->OpenGame(1);
   promo->OpenGame(5);  // not a game: nothing opens
   ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[0], "https://store.example/store/apps/details?id=com.vorn.drift&referrer=utm_source=VORN_menu");
-  EXPECT_EQ(opened[1], "https://store.example/store/apps/details?id=com.vorn.sky&referrer=utm_source=VORN_menu");
+  EXPECT_EQ(opened[0],
+            "https://store.example/store/apps/details?id=com.vorn.drift&referrer=utm_source=VORN_menu");
+  EXPECT_EQ(opened[1],
+            "https://store.example/store/apps/details?id=com.vorn.sky&referrer=utm_source=VORN_menu");
 }
 
 class MoreGamesTest : public PromotionLinksTest {

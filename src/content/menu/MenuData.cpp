@@ -57,11 +57,12 @@ void Read(const Json& root, MenuData& m) {
   for (std::size_t i = 0; i < games.size(); ++i) {
     DataReader game(games[i], "promoted_games[" + std::to_string(i) + "]");
     InHouseGame g;
-    g.Name = game.Enum<GamesName>("name", GameFromName, "SkyRampStunts, DriftKings, OffroadLegends, CityTaxiRush");
+    g.Name =
+        game.Enum<GamesName>("name", GameFromName, "SkyRampStunts, DriftKings, OffroadLegends, CityTaxiRush");
     g.Game_Link = game.String("package", false);
     // It goes into store links: letters, digits, dots and underscores only.
-    if (g.Game_Link.find_first_not_of(
-            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._") != std::string::npos)
+    if (g.Game_Link.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._") !=
+        std::string::npos)
       game.Reject("package", "is \"" + g.Game_Link + "\", not a package id");
     m.promotion.inHouseGames.push_back(g);
   }

@@ -35,11 +35,12 @@ void OnClick(Button* button, Object* owner, std::function<void()> action) {
   button->onClick.Add(owner, std::move(action));
 }
 
-void BuildSwitch(Transform& panel, float y, const char* caption, const char* onIcon, Button*& on, Button*& off,
-                 Settings& settings, void (Settings::*toggle)(bool)) {
-  MakeLabel(std::string(caption) + "Caption", panel, At(-450.0f, y, 150.0f, kTouch), caption, 28, kMuted, true,
-            TextAnchor::MiddleLeft);
-  on = MakeIconButton(std::string(caption) + "On", panel, At(-300.0f, y, 140.0f, kTouch), "ON", onIcon, kAccent);
+void BuildSwitch(Transform& panel, float y, const char* caption, const char* onIcon, Button*& on,
+                 Button*& off, Settings& settings, void (Settings::*toggle)(bool)) {
+  MakeLabel(std::string(caption) + "Caption", panel, At(-450.0f, y, 150.0f, kTouch), caption, 28, kMuted,
+            true, TextAnchor::MiddleLeft);
+  on = MakeIconButton(std::string(caption) + "On", panel, At(-300.0f, y, 140.0f, kTouch), "ON", onIcon,
+                      kAccent);
   off = MakeIconButton(std::string(caption) + "Off", panel, At(-150.0f, y, 140.0f, kTouch), "OFF",
                        sprite::kSoundOff, kAccent);
   for (Button* b : {on, off}) StyleAsOption(*b);
@@ -59,14 +60,16 @@ void BuildQuality(Transform& panel, float y, Settings& settings) {
     OnClick(b, &settings, [s = &settings, i] { s->SetGraphicsQuality(i); });
     settings.qualityBtns.push_back(b);
   }
-  Image* tick = MakeIcon("TickImg", settings.qualityBtns[1]->transform(),
-                         ui::Place{{1.0f, 1.0f}, {-4.0f, -4.0f}, {32.0f, 32.0f}, {0.5f, 0.5f}}, sprite::kCheck, kGo);
+  Image* tick =
+      MakeIcon("TickImg", settings.qualityBtns[1]->transform(),
+               ui::Place{{1.0f, 1.0f}, {-4.0f, -4.0f}, {32.0f, 32.0f}, {0.5f, 0.5f}}, sprite::kCheck, kGo);
   settings.TickImg = &tick->transform();
 }
 
 // A volume row: caption, minus, the ten step lights, plus.
 void BuildVolumeRow(Transform& panel, float y, const char* caption, std::vector<Image*>& steps,
-                    Settings_Manager& volume, void (Settings_Manager::*minus)(), void (Settings_Manager::*plus)()) {
+                    Settings_Manager& volume, void (Settings_Manager::*minus)(),
+                    void (Settings_Manager::*plus)()) {
   MakeLabel(std::string(caption) + "VolumeCaption", panel, At(90.0f, y, 140.0f, kTouch), caption, 26, kMuted,
             true, TextAnchor::MiddleLeft);
   Button* down = MakeIconButton(std::string(caption) + "Minus", panel, At(215.0f, y, kTouch, kTouch), "-",
@@ -77,8 +80,8 @@ void BuildVolumeRow(Transform& panel, float y, const char* caption, std::vector<
     steps.push_back(MakeIcon(std::string(caption) + "Step" + std::to_string(i + 1), panel,
                              At(x, y, kStepWidth, 36.0f), kDark, kWin));
   }
-  Button* up = MakeIconButton(std::string(caption) + "Plus", panel, At(500.0f, y, kTouch, kTouch), "+", nullptr,
-                              kNeutral, 40);
+  Button* up = MakeIconButton(std::string(caption) + "Plus", panel, At(500.0f, y, kTouch, kTouch), "+",
+                              nullptr, kNeutral, 40);
   OnClick(up, &volume, [v = &volume, plus] { (v->*plus)(); });
 }
 
@@ -132,9 +135,10 @@ SettingsPanel BuildSettingsPanel(GlobalManager& global, const MenuData& menu, Gl
       ->onClick.Add(settings, &Settings::OpenShopFromSettings);
 
   Ref<Settings> screen(settings);
-  AddOpenCloseClips(*root.animator, *root.canvas, *root.panel, Settings::kInClip, Settings::kOutClip, [screen] {
-    if (Settings* s = screen.Get()) s->DeInitialize();
-  });
+  AddOpenCloseClips(*root.animator, *root.canvas, *root.panel, Settings::kInClip, Settings::kOutClip,
+                    [screen] {
+                      if (Settings* s = screen.Get()) s->DeInitialize();
+                    });
   return made;
 }
 

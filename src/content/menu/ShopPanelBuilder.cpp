@@ -39,8 +39,8 @@ Button* BuildPage(Transform& content, float x, const char* name, const char* ico
   MakeIcon("Picture", t, At(-300.0f, 0.0f, 140.0f, 140.0f), icon);
   MakeLabel("Amount", t, At(-20.0f, 40.0f, 360.0f, 60.0f), amount, 44, color, true);
   MakeLabel("Offer", t, At(-20.0f, -20.0f, 360.0f, 40.0f), "FREE FOR A VIDEO", 24, kMuted, true);
-  return MakeIconButton(std::string("Free") + name, t, At(280.0f, 0.0f, 260.0f, kTouch), "WATCH", sprite::kVideo,
-                        kVideo, 28);
+  return MakeIconButton(std::string("Free") + name, t, At(280.0f, 0.0f, 260.0f, kTouch), "WATCH",
+                        sprite::kVideo, kVideo, 28);
 }
 
 }  // namespace
@@ -73,16 +73,19 @@ Shop* BuildShopPanel(GlobalManager& global, const MenuData& menu) {
   RectTransform* view = ui::MakeRect("Scroller", panel, At(0.0f, -25.0f, kViewWidth, kViewHeight));
   view->gameObject()->AddComponent<RectMask2D>();
   ui::MakeStretchedImage("Viewport", view->transform(), Color{0.0f, 0.0f, 0.0f, 0.25f});
-  RectTransform* content = ui::MakeRect("Content", view->transform(),
-                                        {{0.0f, 0.5f}, {0.0f, 0.0f}, {2.0f * kViewWidth, kViewHeight}, {0.0f, 0.5f}});
+  RectTransform* content =
+      ui::MakeRect("Content", view->transform(),
+                   {{0.0f, 0.5f}, {0.0f, 0.0f}, {2.0f * kViewWidth, kViewHeight}, {0.0f, 0.5f}});
   shop->Scroller = view->gameObject()->AddComponent<ScrollRect>();
   shop->Scroller->viewport = view;
   shop->Scroller->content = content;
   shop->Scroller->movementType = ScrollRect::MovementType::Clamped;
   shop->Scroller->onValueChanged.Add(shop, &Shop::GetScrollPosition);
-  BuildPage(content->transform(), 0.0f, "Silver", sprite::kSilver, kText, "+" + std::to_string(menu.freeSilver))
+  BuildPage(content->transform(), 0.0f, "Silver", sprite::kSilver, kText,
+            "+" + std::to_string(menu.freeSilver))
       ->onClick.Add(shop, &Shop::WatchAdForFreeSilver);
-  BuildPage(content->transform(), kViewWidth, "Gold", sprite::kGold, kWin, "+" + std::to_string(menu.freeGold))
+  BuildPage(content->transform(), kViewWidth, "Gold", sprite::kGold, kWin,
+            "+" + std::to_string(menu.freeGold))
       ->onClick.Add(shop, &Shop::WatchAdForFreeGold);
 
   MakeIconButton("Back", panel, At(-kWidth * 0.5f + 140.0f, -kHeight * 0.5f + 60.0f, 220.0f, kTouch), "BACK",

@@ -36,17 +36,22 @@ constexpr const char* kFreeRewardEndKey = "FreeRewardCountdownEnd";
 
 // A card of the column, placed from the screen's left edge.
 RectTransform* Card(const std::string& name, Transform& column, float y, float height = kCardHeight) {
-  RectTransform* card = ui::MakeRect(name, column, {{0.0f, 0.5f}, {kColumnX, y}, {kCardWidth, height}, {0.5f, 0.5f}});
+  RectTransform* card =
+      ui::MakeRect(name, column, {{0.0f, 0.5f}, {kColumnX, y}, {kCardWidth, height}, {0.5f, 0.5f}});
   MakePlate("Plate", card->transform(), {kCardWidth, height}, kPlate);
   return card;
 }
 
 const char* GameTitle(GamesName game) {
   switch (game) {
-    case GamesName::SkyRampStunts: return "SKY RAMP STUNTS";
-    case GamesName::DriftKings: return "DRIFT KINGS";
-    case GamesName::OffroadLegends: return "OFFROAD LEGENDS";
-    case GamesName::CityTaxiRush: return "CITY TAXI RUSH";
+    case GamesName::SkyRampStunts:
+      return "SKY RAMP STUNTS";
+    case GamesName::DriftKings:
+      return "DRIFT KINGS";
+    case GamesName::OffroadLegends:
+      return "OFFROAD LEGENDS";
+    case GamesName::CityTaxiRush:
+      return "CITY TAXI RUSH";
   }
   return "";
 }
@@ -68,10 +73,10 @@ FuelTimer* BuildFuel(Transform& column, GlobalManager& global, const MenuData& m
   MakeIcon("Icon", t, At(-95.0f, 25.0f, 50.0f, 50.0f), sprite::kFuel);
   fuel->totalFuel_Text = MakeLabel("Count", t, At(-30.0f, 25.0f, 80.0f, 50.0f), "0", 34, kText, true);
   fuel->Timertxt = MakeLabel("Timer", t, At(70.0f, 25.0f, 110.0f, 40.0f), "...", 22, kMuted);
-  fuel->useWatchVideo = MakeIconButton("Video", t, At(-55.0f, -30.0f, 120.0f, 56.0f), "FILL", sprite::kVideo,
-                                       kVideo, 20);
-  fuel->useGold = MakeIconButton("Gold", t, At(70.0f, -30.0f, 110.0f, 56.0f), std::to_string(menu.fuelGoldPrice),
-                                 sprite::kGold, kWin, 20);
+  fuel->useWatchVideo =
+      MakeIconButton("Video", t, At(-55.0f, -30.0f, 120.0f, 56.0f), "FILL", sprite::kVideo, kVideo, 20);
+  fuel->useGold = MakeIconButton("Gold", t, At(70.0f, -30.0f, 110.0f, 56.0f),
+                                 std::to_string(menu.fuelGoldPrice), sprite::kGold, kWin, 20);
   fuel->useWatchVideo->onClick.Add(fuel, &FuelTimer::AddFuel_WatchVideo);
   fuel->useGold->onClick.Add(fuel, &FuelTimer::AddFuel_Gold);
   fuel->timerAmount = menu.fuelRefillMinutes;
@@ -88,10 +93,9 @@ FreeRewardTimer* BuildFreeReward(Transform& column, GlobalManager& global, const
   object.SetActive(false);
   auto* reward = object.AddComponent<FreeRewardTimer>();
   const bool gold = menu.freeRewardKind == WatchVideoReward::gold;
-  reward->FreeRewardButton =
-      MakeIconButton("Button", card->transform(), At(0.0f, 12.0f, kCardWidth - 30.0f, 64.0f),
-                     "FREE " + std::to_string(menu.freeRewardAmount), gold ? sprite::kGold : sprite::kSilver,
-                     kVideo, 24);
+  reward->FreeRewardButton = MakeIconButton(
+      "Button", card->transform(), At(0.0f, 12.0f, kCardWidth - 30.0f, 64.0f),
+      "FREE " + std::to_string(menu.freeRewardAmount), gold ? sprite::kGold : sprite::kSilver, kVideo, 24);
   reward->FreeRewardButton->onClick.Add(reward, &FreeRewardTimer::WatchAdForReward);
   reward->Timertxt = MakeLabel("Timer", card->transform(), At(0.0f, -36.0f, 200.0f, 28.0f), "", 20, kMuted);
   reward->timerAmount = menu.freeRewardMinutes;
@@ -113,30 +117,34 @@ Canvas* BuildDailyPanel(DailyReward& daily, const MenuData& menu) {
   Transform& panel = root.panel->transform();
   MakePlate("Plate", panel, {width, height}, kPlate);
   MakeTitleStrip(panel, width, height, kGo, nullptr, "DAILY REWARD");
-  daily.Timertxt = MakeLabel("Timer", panel, At(0.0f, -height * 0.5f + 44.0f, 400.0f, 40.0f), "--NA--", 28, kMuted, true);
-  MakeIconButton("Close", panel, At(width * 0.5f - 56.0f, height * 0.5f - 44.0f, kTouch, kTouch), "", sprite::kClose,
-                 kNeutral)
+  daily.Timertxt =
+      MakeLabel("Timer", panel, At(0.0f, -height * 0.5f + 44.0f, 400.0f, 40.0f), "--NA--", 28, kMuted, true);
+  MakeIconButton("Close", panel, At(width * 0.5f - 56.0f, height * 0.5f - 44.0f, kTouch, kTouch), "",
+                 sprite::kClose, kNeutral)
       ->onClick.Add(&daily, &DailyReward::ClosePanal);
   const int days = static_cast<int>(menu.days.size());
   const float pitch = std::min(160.0f, (width - 60.0f) / static_cast<float>(days));
   for (int d = 0; d < days; ++d) {
     const float x = (static_cast<float>(d) - 0.5f * static_cast<float>(days - 1)) * pitch;
-    Button* card = MakeIconButton("Day" + std::to_string(d + 1), panel, At(x, 0.0f, pitch - 12.0f, 230.0f), "",
-                                  nullptr, kRow);
+    Button* card = MakeIconButton("Day" + std::to_string(d + 1), panel, At(x, 0.0f, pitch - 12.0f, 230.0f),
+                                  "", nullptr, kRow);
     card->onClick.Add(&daily, [dr = &daily, d] { dr->ClaimReward(d); });
     Transform& ct = card->transform();
     DR_Button day;
     day.Button = card->gameObject()->AddComponent<CanvasGroup>();
     RectTransform* face = ui::MakeStretched("Face", ct);
     face->transform().SetSiblingIndex(0);
-    MakeLabel("Day", face->transform(), At(0.0f, 88.0f, pitch - 20.0f, 36.0f), "DAY " + std::to_string(d + 1), 24,
-              kMuted, true);
+    MakeLabel("Day", face->transform(), At(0.0f, 88.0f, pitch - 20.0f, 36.0f), "DAY " + std::to_string(d + 1),
+              24, kMuted, true);
     const DayReward& pay = menu.days[static_cast<std::size_t>(d)];
-    day.Icon = MakeIcon("Icon", face->transform(), At(0.0f, 30.0f, 64.0f, 64.0f), pay.gold > 0 ? sprite::kGold : sprite::kSilver);
-    day.RewardText = ui::MakeText("Pay", face->transform(), At(0.0f, -30.0f, pitch - 20.0f, 56.0f), Pays(pay), 18,
-                                  kText, TextAnchor::MiddleCenter, true);
-    day.ClaimText = MakeLabel("Claim", face->transform(), At(0.0f, -88.0f, pitch - 20.0f, 36.0f), "", 18, kWin, true);
-    day.VideoIcon = MakeIcon("Video", face->transform(), At(pitch * 0.5f - 28.0f, 96.0f, 30.0f, 30.0f), sprite::kVideo, kVideo);
+    day.Icon = MakeIcon("Icon", face->transform(), At(0.0f, 30.0f, 64.0f, 64.0f),
+                        pay.gold > 0 ? sprite::kGold : sprite::kSilver);
+    day.RewardText = ui::MakeText("Pay", face->transform(), At(0.0f, -30.0f, pitch - 20.0f, 56.0f), Pays(pay),
+                                  18, kText, TextAnchor::MiddleCenter, true);
+    day.ClaimText =
+        MakeLabel("Claim", face->transform(), At(0.0f, -88.0f, pitch - 20.0f, 36.0f), "", 18, kWin, true);
+    day.VideoIcon = MakeIcon("Video", face->transform(), At(pitch * 0.5f - 28.0f, 96.0f, 30.0f, 30.0f),
+                             sprite::kVideo, kVideo);
     day.VideoIcon->gameObject()->SetActive(false);  // only the video offer shows it
     daily.rewardBtns.push_back(day);
   }
@@ -150,8 +158,10 @@ DailyReward* BuildDaily(Transform& column, GlobalManager& global, const MenuData
   GameObject* host = GameObject::Create("DailyReward", &card->transform());
   host->SetActive(false);
   auto* daily = host->AddComponent<DailyReward>();
-  daily->AlertImg = MakeIcon("Alert", open->transform(), ui::Place{{1.0f, 1.0f}, {-6.0f, -6.0f}, {28.0f, 28.0f}, {0.5f, 0.5f}},
-                             sprite::kCircle, kLoss)->gameObject();
+  daily->AlertImg =
+      MakeIcon("Alert", open->transform(),
+               ui::Place{{1.0f, 1.0f}, {-6.0f, -6.0f}, {28.0f, 28.0f}, {0.5f, 0.5f}}, sprite::kCircle, kLoss)
+          ->gameObject();
   panel = BuildDailyPanel(*daily, menu);
   daily->DailyRewardPanal = panel->gameObject();
   daily->timerAmount = menu.dailyHours;
@@ -172,8 +182,8 @@ Canvas* BuildMoreGamesPanel(GlobalManager& global, const MenuData& menu, TimedRe
   Transform& panel = root.panel->transform();
   MakePlate("Plate", panel, {width, height}, kPlate);
   MakeTitleStrip(panel, width, height, kAccent, nullptr, "MORE GAMES");
-  MakeIconButton("Close", panel, At(width * 0.5f - 56.0f, height * 0.5f - 44.0f, kTouch, kTouch), "", sprite::kClose,
-                 kNeutral)
+  MakeIconButton("Close", panel, At(width * 0.5f - 56.0f, height * 0.5f - 44.0f, kTouch, kTouch), "",
+                 sprite::kClose, kNeutral)
       ->onClick.Add(&object, [o = &object] { o->SetActive(false); });
 
   auto* more = made.moreGames = object.AddComponent<MoreGames>();
@@ -184,7 +194,8 @@ Canvas* BuildMoreGamesPanel(GlobalManager& global, const MenuData& menu, TimedRe
   // The carousel: one card per promoted game on a strip that slides under a mask.
   RectTransform* view = ui::MakeRect("Carousel", panel, At(0.0f, 20.0f, 600.0f, 200.0f));
   view->gameObject()->AddComponent<RectMask2D>();
-  RectTransform* strip = ui::MakeRect("Strip", view->transform(), {{0.0f, 0.5f}, {0.0f, 0.0f}, {600.0f, 200.0f}, {0.0f, 0.5f}});
+  RectTransform* strip =
+      ui::MakeRect("Strip", view->transform(), {{0.0f, 0.5f}, {0.0f, 0.0f}, {600.0f, 200.0f}, {0.0f, 0.5f}});
   auto* carousel = made.carousel = view->gameObject()->AddComponent<AdSliderSwipe>();
   carousel->Silder = &strip->transform();
   carousel->swipeArea = view;
@@ -197,9 +208,11 @@ Canvas* BuildMoreGamesPanel(GlobalManager& global, const MenuData& menu, TimedRe
                                        {{0.0f, 0.5f}, {x + 300.0f, 0.0f}, {560.0f, 190.0f}, {0.5f, 0.5f}});
     ui::MakeImage("Card", item->transform(), At(0.0f, 0.0f, 560.0f, 190.0f), kRow, sprite::kPanel);
     MakeIcon("Picture", item->transform(), At(-190.0f, 0.0f, 130.0f, 130.0f), pictures[g % 4]);
-    MakeLabel("Name", item->transform(), At(60.0f, 40.0f, 340.0f, 50.0f), GameTitle(games[g].Name), 28, kText, true);
+    MakeLabel("Name", item->transform(), At(60.0f, 40.0f, 340.0f, 50.0f), GameTitle(games[g].Name), 28, kText,
+              true);
     const std::string package = games[g].Game_Link;
-    MakeIconButton("Play", item->transform(), At(60.0f, -40.0f, 220.0f, kTouch), "GET IT", sprite::kPlay, kGo, 26)
+    MakeIconButton("Play", item->transform(), At(60.0f, -40.0f, 220.0f, kTouch), "GET IT", sprite::kPlay, kGo,
+                   26)
         ->onClick.Add(more, [more, package] { more->OpenLink(package); });
   }
   const float y = -height * 0.5f + 70.0f;
@@ -224,7 +237,8 @@ InHouseAds* BuildPromotion(Transform& column, const MenuData& menu, GameObject& 
   }
   promo->utm = menu.promotionUtm;
   promo->storeDetailsUrl = menu.storeDetailsUrl;
-  Button* button = MakeIconButton("Game", card->transform(), At(-50.0f, 0.0f, 130.0f, 70.0f), "", nullptr, kAccent);
+  Button* button =
+      MakeIconButton("Game", card->transform(), At(-50.0f, 0.0f, 130.0f, 70.0f), "", nullptr, kAccent);
   promo->Btn_Img = MakeIcon("Picture", button->transform(), At(0.0f, 0.0f, 52.0f, 52.0f), sprite::kTrophy);
   button->onClick.Add(promo, &InHouseAds::OpenLink);
   MakeIconButton("More", card->transform(), At(70.0f, 0.0f, 100.0f, 70.0f), "MORE", nullptr, kNeutral, 20)

@@ -46,8 +46,8 @@ class GlMenuRewardScreensTest : public GlUiTestBase<1280, 720> {
   void Shoot(const char* name) {
     for (int i = 0; i < 30; ++i) engine.Frame(0.02f);
     Draw();
-    Screenshot::WritePng(std::string("/tmp/hoverline_menu_") + name + ".png", Display::width(), Display::height(),
-                         pixels);
+    Screenshot::WritePng(std::string("/tmp/hoverline_menu_") + name + ".png", Display::width(),
+                         Display::height(), pixels);
   }
   // The plate's solid fill, dimmed by nothing: the screen's own card is on top at this point.
   bool PlateAt(int x, int y) const { return Near(At(x, y), screens::kPlate, 0.04f); }

@@ -65,7 +65,8 @@ class MenuRewardScreensTest : public UiTest {
   }
   static void Buttons(GameObject& root, std::vector<Button*>& out) {
     if (Button* b = root.GetComponent<Button>(); b && !UnderMask(root)) out.push_back(b);
-    for (int i = 0; i < root.transform().childCount(); ++i) Buttons(*root.transform().GetChild(i)->gameObject(), out);
+    for (int i = 0; i < root.transform().childCount(); ++i)
+      Buttons(*root.transform().GetChild(i)->gameObject(), out);
   }
   // Every button of a screen is whole on the screen, under `top`, and clear of every other one.
   static void ExpectClearButtons(GameObject& root, float top) {
@@ -81,7 +82,8 @@ class MenuRewardScreensTest : public UiTest {
       EXPECT_LE(a.yMax(), top);
       for (std::size_t j = i + 1; j < buttons.size(); ++j) {
         const Rect b = buttons[j]->GetComponent<RectTransform>()->ScreenRect();
-        const bool apart = a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+        const bool apart =
+            a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
         EXPECT_TRUE(apart) << "overlaps " << buttons[j]->gameObject()->name;
       }
     }
@@ -173,7 +175,8 @@ TEST_F(MenuRewardScreensTest, TheFirstDayIsClaimedFromItsCardAndPaysWhatTheDataS
   TapOn(*rewards.dailyPanel->gameObject(), "Close");
   EXPECT_FALSE(rewards.dailyPanel->gameObject()->activeSelf());
   TapOn(*rewards.column->gameObject(), "Open");
-  EXPECT_TRUE(rewards.dailyPanel->gameObject()->activeSelf()) << "the column's calendar button opens it again";
+  EXPECT_TRUE(rewards.dailyPanel->gameObject()->activeSelf())
+      << "the column's calendar button opens it again";
   EXPECT_EQ(rewards.daily->rewardBtns[1].ClaimText->text, "WATCH VIDEO");
 }
 
