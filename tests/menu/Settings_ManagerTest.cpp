@@ -5,9 +5,12 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/Prefs.h"
 #include "platform/ui/Image.h"
 #include "progress/GlobalManager.h"
+#include "race/NitroScript.h"
 #include "support/TempDataFolder.h"
 
 namespace hl {
@@ -123,6 +126,21 @@ TEST_F(VolumeControllerTest, TheOneShotsPlayAtTheSavedVolumeAndMindTheSoundSwitc
   volume->PlayAirWrenchSound();
   volume->PlayBtnClick();
   EXPECT_EQ(volume->sfxSource->OneShotCount(), 0);
+}
+
+// The race's nitro zones hiss through the volume controller, for the player's car only.
+TEST_F(VolumeControllerTest, ANitroZoneHissesWhenThePlayersCarDrivesIn) {
+  engine.AddSystem<PhysicsWorld>();
+  Settings_Manager* volume = Controller();
+  auto* zone = GameObject::Create("NitroZone")->AddComponent<NitroScript>();
+  GameObject* player = GameObject::Create("PlayerCar");
+  player->tag = "Player";
+  GameObject* body = GameObject::Create("Body", &player->transform());
+  auto* opponent = GameObject::Create("Opponent")->AddComponent<BoxCollider>();
+  zone->OnTriggerEnter(*opponent);
+  EXPECT_EQ(volume->sfxSource->OneShotCount(), 0);
+  zone->OnTriggerEnter(*body->AddComponent<BoxCollider>());
+  EXPECT_EQ(volume->sfxSource->OneShotCount(), 1);
 }
 
 }  // namespace

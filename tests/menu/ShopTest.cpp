@@ -14,11 +14,10 @@
 namespace hl {
 namespace {
 
-class ShopTest : public EngineTest {
+class ShopTest : public testing::FakeRewardedVideoHolder, public EngineTest {
  protected:
   testing::TempDataFolder folder;
   GlobalManager global;
-  testing::FakeRewardedVideo video;
   Shop* shop = nullptr;
 
   void SetUp() override {

@@ -103,11 +103,10 @@ TEST_F(PromotionLinksTest, TheInHouseButtonRotatesAndOpensTheGameShownWithItsRef
             "https://store.example/store/apps/details?id=com.vorn.sky&referrer=utm_source=VORN_menu");
 }
 
-class MoreGamesTest : public PromotionLinksTest {
+class MoreGamesTest : public testing::FakeRewardedVideoHolder, public PromotionLinksTest {
  protected:
   testing::TempDataFolder folder;
   GlobalManager global;
-  testing::FakeRewardedVideo video;
   MoreGames* more = nullptr;
 
   void SetUp() override {

@@ -23,4 +23,10 @@ class FakeRewardedVideo : public RewardedVideo {
   void Earn() { success.Invoke(); }
 };
 
+// A base listed before the engine's, so that the fake outlives every component that still asks it for
+// its notification while the engine takes the scene down.
+struct FakeRewardedVideoHolder {
+  FakeRewardedVideo video;
+};
+
 }  // namespace hl::testing

@@ -17,7 +17,7 @@
 
 namespace hl {
 
-class TimedRewardsTest : public EngineTest {
+class TimedRewardsTest : public testing::FakeRewardedVideoHolder, public EngineTest {
  protected:
   static DateTime At(int hour, int minute = 0, int second = 0, int day = 23) {
     return *DateTime::FromCivil(2026, 12, day, hour, minute, second);
@@ -26,7 +26,6 @@ class TimedRewardsTest : public EngineTest {
   testing::TempDataFolder folder;
   ScopedFakeClock clock{At(10)};
   GlobalManager global;
-  testing::FakeRewardedVideo video;
 
   void SetUp() override {
     engine.AddSystem<SdkDispatcher>();
