@@ -30,7 +30,7 @@ GameData* GameData::Current() { return gCurrent; }
 
 bool GameData::LoadAuthoredData(std::string& error) {
   return modes.LoadDefault(&error) && cars.LoadDefault(TextureLibrary::Get, &error) &&
-         SaveNamesDistinct(modes, cars, error);
+         SaveNamesDistinct(modes, cars, error) && menu.LoadDefault(&error);
 }
 
 }  // namespace hl

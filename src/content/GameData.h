@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cameras/CinameticEvents_SO.h"
+#include "content/menu/MenuData.h"
 #include "progress/CarCatalog.h"
 #include "progress/GlobalManager.h"
 #include "progress/ModeCatalog.h"
@@ -27,6 +28,8 @@ class GameData {
   GlobalManager globalManager;
   ModeCatalog modes;
   CarCatalog cars;
+  // What the shop, the timed rewards and the promotion pay, and the store and policy addresses.
+  MenuData menu;
   // Raised by the player's car at the finish line, heard by the finish cinematic.
   CinameticEvents_SO cinematicEvents;
 };

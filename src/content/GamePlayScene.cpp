@@ -128,7 +128,11 @@ void BuildEffects(World& w) {
   w.winParticle->SetActive(false);
 }
 
-void BuildAudio(World& w, const GlobalManager& global) { w.audio = BuildRaceAudio(&global); }
+// The volume controller plays the nitro zones' hiss at the player's effect volume.
+void BuildAudio(World& w, const GlobalManager& global) {
+  w.audio = BuildRaceAudio(&global);
+  BuildVolumeController(&global);
+}
 
 void BuildWorld(World& w, const GlobalManager& global) {
   BuildCameraRig(w);

@@ -7,6 +7,7 @@
 #include "platform/sdk/AdsSettings.h"
 #include "services/AdsManager.h"
 #include "services/AnalyicsManager.h"
+#include "services/BannerHolder.h"
 
 namespace hl {
 
@@ -25,6 +26,8 @@ GameObject* BuildServiceObjects() {
   GameData* data = GameData::Current();
   GlobalManager* global = data ? &data->globalManager : nullptr;
   BuildGlobalAudioManager(global);
+  // The frame behind the banners; a copy made by a later start-up removes itself.
+  GameObject::Create("BannerHolder")->AddComponent<BannerHolder>();
   if (!AdsManager::Instance) {
     AdsBuildOptions ads;
     ads.noAds = Options().noAds;

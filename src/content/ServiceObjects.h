@@ -1,5 +1,6 @@
 #pragma once
-// The service objects that live for the whole run: analytics, the menu audio and the advertising facade.
+// The service objects that live for the whole run: analytics, the menu audio, the advertising facade and
+// the backdrop behind its banners.
 // The start-up scene makes them; each keeps itself alive across scene loads and a second copy removes itself.
 
 namespace hl {

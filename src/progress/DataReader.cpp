@@ -33,8 +33,12 @@ std::string DataReader::String(const char* key, bool allowEmpty) const {
 std::int32_t DataReader::Int(const char* key, std::int64_t low, std::int64_t high) const {
   const Json& v = Member(key);
   if (!v.is_number_integer()) Reject(key, "should be an integer, found " + JsonTypeName(v));
-  if (v.is_number_unsigned() ? v.get<std::uint64_t>() > static_cast<std::uint64_t>(high)
-                             : v.get<std::int64_t>() < low || v.get<std::int64_t>() > high)
+  // JSON reads every non-negative integer as unsigned: it is held to the lower bound too.
+  const bool outside = v.is_number_unsigned()
+                           ? v.get<std::uint64_t>() > static_cast<std::uint64_t>(high) ||
+                                 (low > 0 && v.get<std::uint64_t>() < static_cast<std::uint64_t>(low))
+                           : v.get<std::int64_t>() < low || v.get<std::int64_t>() > high;
+  if (outside)
     Reject(key, "is " + v.dump() + ", outside " + std::to_string(low) + " .. " + std::to_string(high));
   return static_cast<std::int32_t>(v.get<std::int64_t>());
 }

@@ -1,5 +1,6 @@
 #include "race/NitroScript.h"
 
+#include "menu/Settings_Manager.h"
 #include "race/GameManager.h"
 #include "race/TrackTags.h"
 
@@ -9,8 +10,10 @@ namespace {
 constexpr float kFillPerStep = 0.02f;  // the car clamps the gauge to 1
 }  // namespace
 
-// The zone's air-wrench hiss belongs to the settings manager's sounds, which join with the settings work.
-void NitroScript::OnTriggerEnter(Collider& /*other*/) {}
+void NitroScript::OnTriggerEnter(Collider& other) {
+  if (!IsPlayer(other)) return;
+  if (Settings_Manager* sounds = Settings_Manager::instance) sounds->PlayAirWrenchSound();
+}
 
 void NitroScript::OnTriggerStay(Collider& other) {
   GameManager* gm = GameManager::Instance;

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "progress/GlobalManager.h"
+#include "progress/QualityChoice.h"
 #include "race/GameManager.h"
 #include "race_screens/GameplayUI.h"
 #include "race_screens/ScreenAds.h"
@@ -204,8 +205,9 @@ void PauseUI::SetGraphicsQuality(int index) {
     SetInteractable(qualityBtns[i], static_cast<int>(i) != index);
   if (TickImg && qualityBtns[static_cast<std::size_t>(index)])
     TickImg->SetParent(&qualityBtns[static_cast<std::size_t>(index)]->transform(), false);
+  // The level chosen is the one the race renders with from now on, not only the one stored.
   GameManager* gm = Manager();
-  if (gm && gm->globalManager) gm->globalManager->playerData.quality = static_cast<QualitySetting>(index);
+  ApplyChosenQuality(gm ? gm->globalManager : nullptr, index);
   SaveProfile();
 }
 

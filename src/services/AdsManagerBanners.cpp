@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "services/AdsManager.h"
+#include "services/BannerHolder.h"
 
 namespace hl {
 
@@ -43,8 +44,8 @@ void AdsManager::ShowBannerView(BannerView* banner, bool large) {
     banner->Show();
   } catch (const std::exception&) {
   }
-  // The backdrop behind a shown banner belongs to the banner holder, which the game does not have yet.
   (large ? IsLargeBannerShowing : IsBannerShowing) = true;
+  if (BannerHolder::Instance) BannerHolder::Instance->ShowBlackBg(banner, banner->position(), banner->size());
 }
 
 void AdsManager::HideBannerView(BannerView* banner, bool large) {
@@ -55,6 +56,7 @@ void AdsManager::HideBannerView(BannerView* banner, bool large) {
   } catch (const std::exception&) {
   }
   (large ? IsLargeBannerShowing : IsBannerShowing) = false;
+  if (BannerHolder::Instance) BannerHolder::Instance->showBG = false;
 }
 
 void AdsManager::ShowPrimoBanner() { ShowBannerView(bannerView.get(), false); }

@@ -50,8 +50,10 @@ void GlobalAudioManager::UpadateMusicSettings() {
     StopMusic();
 }
 
+// Switched off, a sound already under way stops with the switch rather than playing out.
 void GlobalAudioManager::UpadateSFXSettings() {
   if (globalManager) isSoundOn = globalManager->isSoundOn();
+  if (!isSoundOn && FxSource) FxSource->Stop();
 }
 
 void GlobalAudioManager::PlayMusic() {

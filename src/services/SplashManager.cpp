@@ -35,8 +35,9 @@ void SplashManager::Start() {
 
 void SplashManager::PrepareRun(GlobalManager* globalManager) {
   LoadProfile(globalManager);
+  const bool firstStart = !Prefs::HasKey(kFuelKey);
   EnsureFuelPreference();
-  ApplyDeviceDefaults(globalManager);
+  ApplyDeviceDefaults(globalManager, firstStart);
   if (globalManager) globalManager->userFlow = UserFlow::startUp;
 }
 
@@ -49,10 +50,18 @@ void SplashManager::EnsureFuelPreference() {
   if (!Prefs::HasKey(kFuelKey)) Prefs::SetInt(kFuelKey, kStartingFuel);
 }
 
-void SplashManager::ApplyDeviceDefaults(GlobalManager* globalManager) {
+// On the first start the device's level also becomes the player's choice, so that the settings show what
+// renders and the menu, which applies the choice, keeps the level this device was given.
+void SplashManager::ApplyDeviceDefaults(GlobalManager* globalManager, bool firstStart) {
   const QualitySetting quality = qualityOverride >= 0 ? static_cast<QualitySetting>(qualityOverride)
                                                       : QualityForMemory(Device::SystemMemoryMB());
-  if (globalManager) globalManager->Quality = quality;
+  if (globalManager) {
+    globalManager->Quality = quality;
+    if (firstStart && globalManager->playerData.quality != quality) {
+      globalManager->playerData.quality = quality;
+      globalManager->SaveIntoJson();
+    }
+  }
   QualitySettings::SetQualityLevel(static_cast<int>(quality));
   Device::SetTargetFrameRate(kTargetFrameRate);
   Device::SetScreenSleepAllowed(false);

@@ -46,7 +46,7 @@ class SplashManager : public Component {
  private:
   static void LoadProfile(GlobalManager* globalManager);
   static void EnsureFuelPreference();
-  static void ApplyDeviceDefaults(GlobalManager* globalManager);
+  static void ApplyDeviceDefaults(GlobalManager* globalManager, bool firstStart);
   Routine SplashSequence();
 
   inline static int qualityOverride = -1;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/core/Time.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/ui/Button.h"
 #include "race_screens/PauseUI.h"
 #include "support/RaceScreensFixture.h"
@@ -139,9 +140,13 @@ TEST_F(PauseScreen, SwitchesWriteTheProfileAtOnce) {
   EXPECT_NE(SavedProfile().find("\"isSoundOn\": false"), std::string::npos) << SavedProfile();
   pause->ToggleMusic(false);
   EXPECT_NE(SavedProfile().find("\"isMusicOn\": false"), std::string::npos);
+  const int rendering = QualitySettings::GetQualityLevel();
   pause->SetGraphicsQuality(0);
   EXPECT_EQ(global.playerData.quality, QualitySetting::Low);
   EXPECT_EQ(pause->TickImg->parent(), &pause->qualityBtns[0]->transform());
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 0) << "the race renders with the level chosen";
+  EXPECT_EQ(global.Quality, QualitySetting::Low);
+  QualitySettings::SetQualityLevel(rendering);
   // Not a quality: a warning, and the choice stays.
   pause->SetGraphicsQuality(3);
   pause->SetGraphicsQuality(-1);

@@ -132,7 +132,7 @@ TEST_F(GlobalAudioTest, InterfaceSoundsPlayOnlyWithSoundOn) {
   }
   global.playerData.isSoundOn = false;
   audio->UpadateSFXSettings();
-  EXPECT_TRUE(audio->FxSource->isPlaying()) << "a sound already playing is not cut";
+  EXPECT_FALSE(audio->FxSource->isPlaying()) << "switched off, a sound under way stops at once";
   EXPECT_TRUE(audio->MusicSource->isPlaying()) << "the sound switch leaves the music alone";
 }
 

@@ -70,6 +70,24 @@ TEST_F(SplashTest, StartSetsTheDeviceDefaultsAndStoresTheQualityInTheProfile) {
   }
 }
 
+// The menu applies the player's stored level; on the first start that is the level this device was given,
+// later the player's own choice, whatever the device.
+TEST_F(SplashTest, TheFirstStartMakesTheDevicesLevelThePlayersChoice) {
+  Device::SetSystemMemoryMBForTests(1024);
+  SplashManager* first = MakeSplash();
+  Frames(1);
+  EXPECT_EQ(global.playerData.quality, QualitySetting::Low);
+  EXPECT_NE(testing::ReadAll(GlobalManager::SavePath()).find("\"quality\": 0"), std::string::npos);
+  Destroy(first->gameObject());
+  Frames(1);
+  global.playerData.quality = QualitySetting::High;  // chosen in the settings
+  ASSERT_TRUE(global.SaveIntoJson());
+  MakeSplash();
+  Frames(1);
+  EXPECT_EQ(global.playerData.quality, QualitySetting::High);
+  EXPECT_EQ(global.Quality, QualitySetting::Low) << "the device's own level still starts the run";
+}
+
 TEST_F(SplashTest, StartLoadsTheSavedProfile) {
   testing::WriteRaw(folder.File(GlobalManager::kFileName), R"({"TotalGold": 321, "TotalSilver": 9})");
   MakeSplash();

@@ -1,6 +1,7 @@
 #include "content/audio/GameAudio.h"
 
 #include "content/audio/SoundBank.h"
+#include "menu/Settings_Manager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "services/AudioManager_GP.h"
@@ -83,6 +84,25 @@ AudioManager_GP* BuildRaceAudio(const GlobalManager* profile) {
   audio->NitroSFX = AddEffectSource(object);
   AssignGameClips(*audio);
   return audio;
+}
+
+Settings_Manager* BuildVolumeController(const GlobalManager* profile) {
+  GameObject* object = GameObject::Create("Settings_Manager");
+  AudioSource* fx = AddEffectSource(object);
+  const SoundBank& bank = SoundBank::Shared();
+  return object->AddComponentWith<Settings_Manager>([&](Settings_Manager& s) {
+    s.globalManager = profile;
+    s.sfxSource = fx;
+    s.ButtonClick = bank.Get(sound::kButtonClick);
+    s.AirWrench = bank.Get(sound::kGearChange);
+    s.RewardButton = bank.Get(sound::kCoinPickup);
+    s.PanalOpen = bank.Get(sound::kPanelIn);
+    s.Gift = bank.Get(sound::kFinishLine);
+    s.cardMove = bank.Get(sound::kPanelIn);
+    s.cardFade = bank.Get(sound::kPanelOut);
+    s.checkpoint = bank.Get(sound::kCheckPoint);
+    s.carUnlock = bank.Get(sound::kFinishLine);
+  });
 }
 
 GP_AudioManager* BuildButtonSounds() {

@@ -9,6 +9,7 @@ class AudioManager_GP;
 class GlobalAudioManager;
 class GlobalManager;
 class GP_AudioManager;
+class Settings_Manager;
 
 // The base volume of the music sources; the stored music volume replaces it as the music starts.
 inline constexpr float kMusicSourceVolume = 0.5f;
@@ -23,6 +24,10 @@ GlobalAudioManager* BuildGlobalAudioManager(GlobalManager* profile);
 
 // The race scene's audio object with its music, effect and nitro sources. Its start picks the race music.
 AudioManager_GP* BuildRaceAudio(const GlobalManager* profile);
+
+// The volume controller with its effect source and interface clips, the nitro zones' hiss among them. It
+// has no step images: a scene that shows the volume steps gives it its own.
+Settings_Manager* BuildVolumeController(const GlobalManager* profile);
 
 // A button sound player with its two sources.
 GP_AudioManager* BuildButtonSounds();

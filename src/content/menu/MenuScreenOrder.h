@@ -4,8 +4,10 @@
 namespace hl {
 
 struct MenuScreenOrder {
-  static constexpr int kPanel = 10;  // home, garage, customization, mode and level selection
+  static constexpr int kPanel = 10;  // home, garage, customization, mode and level selection, settings, shop
+  static constexpr int kRewards = 20;  // the home's fuel, free-reward, daily and more-games column
   static constexpr int kTopBar = 50;
+  static constexpr int kPopup = 55;   // the daily calendar and the more-games panel, over the top bar
   static constexpr int kDialog = 60;  // the quit confirmation
   static constexpr int kNotification = 80;
   static constexpr int kLoading = 100;
