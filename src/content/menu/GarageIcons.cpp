@@ -20,7 +20,10 @@ constexpr float kDetail = 2.0f;  // painted at twice the size they show at
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kChosen{1.0f, 0.74f, 0.16f, 1.0f};  // the screens' gold
 
+// A picture is named after what it shows, so one painted on an earlier visit of the menu is kept: painting
+// them all again was most of the frame that builds the menu scene.
 void Register(const std::string& name, const std::function<void(SpritePainter&)>& paint) {
+  if (Sprites::Find(name)) return;
   SpritePainter painter(kSize, kSize);
   paint(painter);
   auto texture = std::make_shared<Texture>(kSize, kSize, true);
@@ -212,7 +215,8 @@ std::vector<CategoryPictures> RegisterGaragePictures(const InventoryQV& inventor
           break;
         case ItemType::Wheel: {
           const int style = WheelStyleOf(inventory.Item(type, i), i);
-          Register(name, [style](SpritePainter& p) { WheelStyle(p, style); });
+          sprite = "garage_wheel_style_" + std::to_string(style);
+          Register(sprite, [style](SpritePainter& p) { WheelStyle(p, style); });
           break;
         }
         case ItemType::Decal:
@@ -227,7 +231,10 @@ std::vector<CategoryPictures> RegisterGaragePictures(const InventoryQV& inventor
           const SuspensionQV* s = inventory.Suspension(i);
           const float lift = s ? s->_object.Pos.y * 0.6f : 0.0f;
           const float pitch = s ? 2.0f * std::atan2(s->_object.Rot.x, s->_object.Rot.w) : 0.0f;
-          Register(name, [lift, pitch](SpritePainter& p) { SuspensionPose(p, lift, pitch * 2.5f); });
+          // Named after the pose in hundredths, so two poses never share a picture.
+          sprite = "garage_suspension_" + std::to_string(std::lround(lift * 100.0f)) + "_" +
+                   std::to_string(std::lround(pitch * 100.0f));
+          Register(sprite, [lift, pitch](SpritePainter& p) { SuspensionPose(p, lift, pitch * 2.5f); });
           break;
         }
       }

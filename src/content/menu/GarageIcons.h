@@ -19,7 +19,8 @@ struct CategoryPictures {
   std::vector<Color> tints;        // the tint each item picture is drawn with
 };
 
-// Registers every picture (again on later calls) and answers them per category, indexed by ItemType.
+// Registers every picture not registered yet (a picture is named after what it shows) and answers them per
+// category, indexed by ItemType.
 std::vector<CategoryPictures> RegisterGaragePictures(const InventoryQV& inventory);
 
 }  // namespace hl
