@@ -206,6 +206,9 @@ void BuildTopButtons(Transform& panelRoot, GameplayUI& ui) {
       IconButton("PauseBtn", panelRoot, {kTopRight, {-24, -24}, {100, 100}}, sprite::kPause, kControl);
   ui.CamBtn =
       IconButton("CamBtn", panelRoot, {kTopRight, {-140, -24}, {100, 100}}, sprite::kCamera, kControl);
+  // Smaller than its neighbours, so that it is not hit by a thumb reaching for the camera.
+  ui.QuickRestartBtn = IconButton("QuickRestartBtn", panelRoot, {kTopRight, {-256, -32}, {84, 84}},
+                                  sprite::kRestart, kControl);
   ui.JugadiComplete =
       ui::MakeButton("JugadiComplete", panelRoot, {kTop, {0, -270}, {220, 96}}, "WIN", kControl);
   ui.JugadiComplete->gameObject()->SetActive(false);  // a tester's shortcut, never shown to players

@@ -12,6 +12,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -69,11 +70,16 @@ void GameManager::OnEnable() {
   Instance = this;
   do_once = false;
   reportRecorded = false;
+  raceReady = false;
+  leaving = false;
+  quickStart = globalManager && globalManager->quickRestart;
+  if (globalManager) globalManager->quickRestart = false;
   setupStartFrame = static_cast<long long>(Time::frameCount());
   state = GP_State::Gameplay;
   // The scene is marked before the loading screen comes up, so that the screen shows the race it covers.
   if (globalManager) globalManager->activeScene = GameScenes::GamePlay;
-  if (Loading_obj) Loading_obj->Initialize();
+  // A quick restart keeps the race in view: the scene comes back without the loading screen.
+  if (Loading_obj && !quickStart) Loading_obj->Initialize();
   IsGamePlayHalted = true;
   Mode_SO* mode = CurrentMode();
   if (!mode) {
@@ -248,8 +254,17 @@ void GameManager::GetCarReference(CarController_QV* car) {
 
 void GameManager::AllEnemiesSpawned() {
   Time::SetTimeScale(1.0f);
-  if (Loading_obj) Loading_obj->CloseLoading();
-  if (Gameplay_obj) Gameplay_obj->AllAssetsSpawned(ra);
+  if (quickStart) {
+    // Nothing to close and no banner to bring up; the short countdown cannot be skipped.
+    if (skip_obj) skip_obj->SetEnabled(false);
+  } else if (Loading_obj) {
+    Loading_obj->CloseLoading();
+  }
+  if (Gameplay_obj) {
+    Gameplay_obj->quickStart = quickStart;
+    Gameplay_obj->AllAssetsSpawned(ra);
+  }
+  raceReady = true;
 }
 
 void GameManager::Skip_Start_Cinamatics() {
@@ -342,6 +357,7 @@ void GameManager::UnloadPreviousWheel() {
 // The race time of the report: it runs while play runs, so the start sequence and the result do not count.
 void GameManager::Update() {
   if (!IsGamePlayHalted) racingTime += Time::deltaTime();
+  if (Input::GetKeyDown(kQuickRestartKey)) QuickRestart();
 }
 
 }  // namespace hl

@@ -17,7 +17,9 @@
 #include "platform/core/Event.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Object.h"
+#include "platform/core/Random.h"
 #include "platform/core/Routine.h"
+#include "platform/input/KeyCode.h"
 #include "progress/GameEnums.h"
 #include "progress/Race.h"
 #include "race/RaceReport.h"
@@ -178,6 +180,17 @@ class GameManager : public Component {
   // Every way out of the race. `state` is not used.
   void LoadingScene(GameScenes Scene, GP_State state, UserFlow flow, bool ShowInfo);
 
+  // Back to the start line of the same level at once (the restart key, the HUD's restart button): the race
+  // scene is built again with no loading screen, no fly-in and no ad, and a short countdown. Refused
+  // (false) while the race is still loading, paused, covered by an ad, between the finish and its result
+  // screen, or already leaving.
+  bool QuickRestart();
+  bool CanQuickRestart() const;
+  // The HUD, when the start sequence hands over and the race runs.
+  void RaceStarted();
+  // The key that asks for a quick restart; a gamepad's Back button presses it too.
+  static constexpr KeyCode kQuickRestartKey = KeyCode::Backspace;
+
   void AddSecondaryMissionProgress(float val);
   void UpdateSecondaryMissionProgress(float val);
   void MinusSecondaryMissionProgress(float val);
@@ -208,6 +221,12 @@ class GameManager : public Component {
   Mode_SO* CurrentMode() const;
   bool IsArcade() const;
   bool reportRecorded = false;
+  bool raceReady = false;  // every asset is in and the start sequence has been created
+  bool leaving = false;    // a quick restart has asked for the scene again
+  bool quickStart = false;  // this scene was built by a quick restart
+  // The random source as the last race started from the start line. A quick restart starts from the same
+  // draws, so the race it gives is the one a fresh start with the run's seed would give.
+  inline static RandomState raceStartRandom{};
   long long setupStartFrame = 0;
   float racingTime = 0.0f;  // scaled seconds while the race ran, for the report
 };

@@ -7,10 +7,12 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkidMarks.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -142,6 +144,7 @@ void GameManager::FailGame() {
   if (Gameplay_obj) {
     Hide(Gameplay_obj->Controls);
     Hide(Gameplay_obj->PauseBtn);
+    Hide(Gameplay_obj->QuickRestartBtn);
     Hide(Gameplay_obj->CamBtn);
     Hide(Gameplay_obj->TimerPanel);
   }
@@ -243,6 +246,35 @@ void GameManager::LoadingScene(GameScenes Scene, GP_State /*state*/, UserFlow fl
   if (globalManager) globalManager->userFlow = flow;
   RecordReport(report.outcome);  // a race left through a screen before it ended is recorded unfinished
   if (Loading_obj) Loading_obj->StartLoadingScene(Scene, ShowInfo, kSceneLoadDelay);
+}
+
+// Between the finish and its result screen (or a failure and its screen) the race is still being paid
+// for; a restart there would lose the reward, so it waits for the screen.
+bool GameManager::CanQuickRestart() const {
+  if (!globalManager || !raceReady || leaving || state == GP_State::Pause) return false;
+  if (Time::timeScale() <= 0.0f) return false;  // an ad or a waiting tutorial covers the race
+  if (Loading_obj && Loading_obj->IsLoadingScene()) return false;
+  const bool ended = do_once || IsGameFailed;
+  return !ended || state == GP_State::Complete || state == GP_State::Fail;
+}
+
+void GameManager::RaceStarted() {
+  if (quickStart)
+    Random::SetState(raceStartRandom);
+  else
+    raceStartRandom = Random::GetState();
+}
+
+bool GameManager::QuickRestart() {
+  if (!CanQuickRestart()) return false;
+  leaving = true;
+  LogEvent("G_QuickRestart_" + LevelText());
+  RecordReport(report.outcome);  // an unfinished race is recorded as such, like any race left early
+  Time::SetTimeScale(1.0f);
+  globalManager->userFlow = UserFlow::restart;
+  globalManager->quickRestart = true;
+  SceneManager::LoadScene(static_cast<int>(GameScenes::GamePlay));
+  return true;
 }
 
 void GameManager::ShowMissionValue(float value, bool wholeNumber) {

@@ -47,6 +47,7 @@ class Loading : public Menu {
   void Initialize() override;
   // Shows the screen with its in-clip and loads the scene after `delay` seconds of scaled time.
   void StartLoadingScene(GameScenes SceneToOpen, bool ShowInfo, float delay);
+  bool IsLoadingScene() const { return loading; }
   void CloseLoading();
   void SetVersionText();
 
