@@ -8,6 +8,7 @@
 #include "progress/CarCatalog.h"
 #include "progress/GlobalManager.h"
 #include "progress/ModeCatalog.h"
+#include "progress/PersonalBests.h"
 
 namespace hl {
 
@@ -26,6 +27,8 @@ class GameData {
 
   GlobalManager globalManager;
   ModeCatalog modes;
+  // Each level's best time and stars; what the level buttons and the race's splits and ghost read.
+  PersonalBests bests;
   CarCatalog cars;
   // Raised by the player's car at the finish line, heard by the finish cinematic.
   CinameticEvents_SO cinematicEvents;

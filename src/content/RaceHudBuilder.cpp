@@ -127,6 +127,15 @@ void BuildClock(Transform& panelRoot, GameplayUI& ui) {
   ui.TimerPanel->SetActive(false);  // the race rules show it
 }
 
+// Left of the clock, clear of the place panel: the split against the best run at the last node passed.
+void BuildSplit(Transform& panelRoot, GamePlayHud& out) {
+  Image* panel = ui::MakeImage("BestSplit", panelRoot, {kTop, {-252, -28}, {156, 64}}, kPanel, sprite::kPanel);
+  out.splitPanel = panel->gameObject();
+  out.splitText = Label("Split", T(panel), {kCenter, {0, 0}, {148, 58}}, "0.00", 34, kWhite,
+                        TextAnchor::MiddleCenter, true);
+  out.splitPanel->SetActive(false);
+}
+
 void BuildProgress(Transform& panelRoot, GameplayUI& ui, PositionManager& standings) {
   Image* root = ui::MakeImage("ProgressBar", panelRoot, {kTop, {0, -112}, {440, 44}}, kPanel, sprite::kPanel);
   ui.ProgressBar = root->gameObject();
@@ -363,6 +372,7 @@ void BuildRaceHud(GamePlayHud& out, PositionManager& standings) {
   BuildStandings(panels, ui, standings);
   BuildSecondGauge(panels, ui);
   BuildClock(panels, ui);
+  BuildSplit(panels, out);
   BuildProgress(panels, ui, standings);
   BuildCheckPoints(panels, ui);
   BuildMission(panels, ui);

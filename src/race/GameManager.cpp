@@ -28,6 +28,7 @@
 #include "progress/Mode_SO.h"
 #include "progress/WheelQV.h"
 #include "progress/Wheels_manager.h"
+#include "race/BestRun.h"
 #include "race/EnvironmentInfo.h"
 #include "race/PathController.h"
 #include "race/PositionManager.h"
@@ -260,6 +261,7 @@ void GameManager::AllEnemiesSpawned() {
   } else if (Loading_obj) {
     Loading_obj->CloseLoading();
   }
+  if (bestRun) bestRun->PrepareRace();
   if (Gameplay_obj) {
     Gameplay_obj->quickStart = quickStart;
     Gameplay_obj->AllAssetsSpawned(ra);

@@ -39,6 +39,7 @@ class Texture;
 class Transform;
 
 class AudioManager_GP;
+class BestRun;
 class CarCameraScript;
 class CarController_QV;
 class CarCustomizer;
@@ -81,6 +82,7 @@ class GameManager : public Component {
   SkidMarks* SkidmarksManager = nullptr;
   Transform* _reflectionProbe = nullptr;
   RuntimeBatcher* runtimeBatcher = nullptr;
+  BestRun* bestRun = nullptr;  // the level's personal best: splits, ghost, recording
   GameObject* Controls = nullptr;  // the scene's on-screen controls root
   ParticleSystem* speedParticles = nullptr;
   ParticleSystem* RainParticle = nullptr;
@@ -216,6 +218,7 @@ class GameManager : public Component {
   void PlaceCarInScene(GameObject& car);
   void StopPlayerCarFeedback();
   void RecordReport(RaceOutcome outcome);
+  void KeepBest();
   void LogEvent(const std::string& name) const;
   std::string LevelText() const;
   Mode_SO* CurrentMode() const;

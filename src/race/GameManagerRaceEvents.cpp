@@ -18,11 +18,13 @@
 #include "platform/ui/Text.h"
 #include "progress/GlobalManager.h"
 #include "progress/Mode_SO.h"
+#include "race/BestRun.h"
 #include "race/GameManager.h"
 #include "race/PositionManager.h"
 #include "race/RaceManager_QV.h"
 #include "race_screens/CompleteUI.h"
 #include "race_screens/GameplayUI.h"
+#include "race_screens/RaceRewards.h"
 #include "services/AdsManager.h"
 #include "services/AnalyicsManager.h"
 #include "services/AudioManager_GP.h"
@@ -73,10 +75,22 @@ void GameManager::StopPlayerCarFeedback() {
   if (SkidmarksManager) SkidmarksManager->gameObject()->SetActive(false);
 }
 
+// The stars are those the result screen will give for this clock.
+void GameManager::KeepBest() {
+  if (!bestRun || !MyRace) return;
+  const float time = RaceTimeTaken(*MyRace, Timer);
+  const BestUpdate update = bestRun->RaceWon(time, StarsForTime(time, MyRace->Star3Target));
+  report.best = {update.best.time > 0.0f, update.best.time, update.best.stars, update.newTime};
+}
+
 void GameManager::RecordReport(RaceOutcome outcome) {
   if (reportRecorded) return;
   reportRecorded = true;
   report.outcome = outcome;
+  if (!report.best.known && bestRun && bestRun->HasBest()) {
+    const LevelBest& best = bestRun->BestAtStart();
+    report.best = {true, best.time, best.stars, false};
+  }
   if (positionmanager) {
     report.place = positionmanager->PlayerPosition;
     report.cars = static_cast<int>(positionmanager->cars.size());
@@ -112,6 +126,7 @@ void GameManager::FinishLineReached() {
   // Only a win on the newest level moves the mode on; replaying an older level changes nothing.
   if (Mode_SO* mode = CurrentMode()) mode->RecordWin(globalManager->CurrentLevel);
   if (const Mode_SO* mode = CurrentMode()) LogEvent(mode->EventString + "complete_" + LevelText());
+  KeepBest();
   RecordReport(RaceOutcome::Won);
   do_once = true;
   StartCoroutine(CallRewardScreen());
