@@ -108,9 +108,16 @@ void BestRun::LoadGhost() {
     return;
   }
   ghostLoaded = true;
+  ghostHidden = false;
   ghostObject = model;
   ghostStep = 0;
   ShowGhostStep(0);
+}
+
+void BestRun::ShowGhost(bool visible) {
+  ghostHidden = !visible;
+  GameObject* model = ghostObject.Get();
+  if (model) model->SetActive(visible && ghostStep + 1 < ghost.Count());
 }
 
 void BestRun::ShowGhostStep(std::size_t step) {

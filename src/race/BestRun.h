@@ -58,6 +58,8 @@ class BestRun : public Component {
   static std::string GhostPath(std::string_view mode, int level);
 
   void PrepareRace();
+  // Hides the replaying ghost, or shows it again while the best run is still on the track.
+  void ShowGhost(bool visible);
   // Keeps the finish as the level's best when it is one; saves the run's ghost with it.
   BestUpdate RaceWon(float time, int stars);
 
@@ -93,6 +95,7 @@ class BestRun : public Component {
   std::size_t ghostStep = 0;
   bool prepared = false;
   bool overlong = false;
+  bool ghostHidden = false;  // by the setting, for this race
   float splitHideAt = -1.0f;
   float splitClock = 0.0f;
 };

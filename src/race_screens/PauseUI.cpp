@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "progress/GlobalManager.h"
+#include "race/BestRun.h"
 #include "race/GameManager.h"
 #include "race_screens/GameplayUI.h"
 #include "race_screens/ScreenAds.h"
@@ -182,6 +183,14 @@ void PauseUI::SetGraphicsQuality(int index) {
   SaveProfile();
 }
 
+void PauseUI::ToggleGhost(bool flag) {
+  SetInteractable(GhostOn, !flag);
+  SetInteractable(GhostOff, flag);
+  BestRun::SetGhostsEnabled(flag);
+  GameManager* gm = Manager();
+  if (gm && gm->bestRun) gm->bestRun->ShowGhost(flag);
+}
+
 void PauseUI::SetUpSettings() {
   GameManager* gm = Manager();
   if (!gm || !gm->globalManager) return;
@@ -189,6 +198,7 @@ void PauseUI::SetUpSettings() {
   ToggleSound(profile.isSoundOn);
   ToggleMusic(profile.isMusicOn);
   SetGraphicsQuality(static_cast<int>(profile.quality));
+  ToggleGhost(BestRun::GhostsEnabled());
 }
 
 }  // namespace hl
