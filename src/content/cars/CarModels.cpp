@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/StaticBatching.h"
 #include "progress/CarCustomizer.h"
 
 namespace hl {
@@ -128,7 +129,14 @@ GameObject* CarModels::BuildGhost(const CarModelEntry& entry) {
   Part("Canopy", body, CarBodyMesh::Canopy(entry.body), look);
   std::vector<MeshRenderer*> parts;
   root->GetComponentsInChildren(parts);
-  for (MeshRenderer* part : parts) part->shadowCastingMode = ShadowCasting::Off;
+  for (MeshRenderer* part : parts) part->isStatic = true;
+  // One mesh under the root: the ghost moves every step, and one renderer follows it more cheaply than
+  // a tree of parts.
+  StaticBatching::Combine(root);
+  Destroy(root->transform().Find(kBodyPoint)->gameObject());
+  std::vector<MeshRenderer*> merged;
+  root->GetComponentsInChildren(merged);
+  for (MeshRenderer* part : merged) part->shadowCastingMode = ShadowCasting::Off;
   return root;
 }
 

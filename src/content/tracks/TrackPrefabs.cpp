@@ -24,6 +24,7 @@ struct Registry {
   std::vector<std::string> problems;
   std::vector<std::string> keys;
   std::map<std::string, std::string> skies;  // race key -> sky preset
+  std::map<std::string, std::uint64_t> hashes;
 };
 
 Registry& State() {
@@ -124,6 +125,7 @@ bool RegisterLayout(const std::filesystem::path& file, EnvironmentCache& cache) 
   State().keys.push_back(key);
   State().skies[key] = env ? env->sky : layout->track.sky;
   const std::uint64_t hash = LayoutHash(file, layout->mode == ModeType::Arcade ? &layout->environment : nullptr);
+  State().hashes[key] = hash;
   Assets::Register(key, [layout, env, hash](Transform*) -> GameObject* {
     std::string why;
     GameObject* root = RaceLayoutBuilder::BuildLayout(*layout, env.get(), why);
@@ -163,6 +165,11 @@ const std::vector<std::string>& TrackPrefabs::Keys() { return State().keys; }
 Sky TrackPrefabs::SkyFor(const std::string& raceKey) {
   auto it = State().skies.find(raceKey);
   return SkyPreset(it == State().skies.end() ? "Day" : it->second);
+}
+
+std::uint64_t TrackPrefabs::LayoutHash(const std::string& raceKey) {
+  auto it = State().hashes.find(raceKey);
+  return it == State().hashes.end() ? 0 : it->second;
 }
 
 }  // namespace hl
