@@ -79,8 +79,14 @@ void GameManager::OnEnable() {
   state = GP_State::Gameplay;
   // The scene is marked before the loading screen comes up, so that the screen shows the race it covers.
   if (globalManager) globalManager->activeScene = GameScenes::GamePlay;
-  // A quick restart keeps the race in view: the scene comes back without the loading screen.
-  if (Loading_obj && !quickStart) Loading_obj->Initialize();
+  // A quick restart keeps the race in view: the scene comes back without the loading screen, which the
+  // scene is built showing so that nothing flashes before this point.
+  if (Loading_obj) {
+    if (quickStart)
+      Loading_obj->HideAtOnce();
+    else
+      Loading_obj->Initialize();
+  }
   IsGamePlayHalted = true;
   Mode_SO* mode = CurrentMode();
   if (!mode) {

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "progress/GlobalManager.h"
 #include "race/GameManager.h"
 #include "race/PathController.h"
@@ -96,6 +97,7 @@ TEST(QuickRestartTest, ARaceRestartedHalfWayIsBackAtTheStartLineAsAFreshRaceIs) 
   EXPECT_EQ(StartLine(), fresh);
   // No loading screen, no fly-in: the countdown alone.
   EXPECT_LT(game.frames - pressed, freshStartFrames / 2);
+  EXPECT_FALSE(GameManager::Instance->Loading_obj->GetComponent<Canvas>()->enabled());
   // The race that was left is recorded unfinished; the restarted one runs to its own result.
   ASSERT_TRUE(game.RunUntil(LastRaceEndedAndPaid, kCap));
   ASSERT_EQ(RaceReportLog::All().size(), 2u);
