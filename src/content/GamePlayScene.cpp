@@ -220,6 +220,7 @@ void BuildGamePlayScene(Scene& scene, GameData* data) {
     Debug::LogError("GamePlay scene: no game data loaded; the race scene is left empty");
     return;
   }
+  GameManager::SceneBuildStarts(data->globalManager.quickRestart);
   World world;
   BuildWorld(world, data->globalManager);
   GamePlayHud hud = BuildGamePlayHud(*world.standings, data->globalManager);

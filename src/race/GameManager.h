@@ -190,6 +190,11 @@ class GameManager : public Component {
   bool CanQuickRestart() const;
   // The HUD, when the start sequence hands over and the race runs.
   void RaceStarted();
+  // The race scene's builder, before it builds anything. A quick restart draws the same random numbers as
+  // the first build of the race did (the opponents choose their pace as they spawn), and the same again
+  // from the moment the race starts, however long the start sequence before it ran: the restarted race is
+  // the race the first one was, whatever happened in it.
+  static void SceneBuildStarts(bool quickRestart);
   // The key that asks for a quick restart; a gamepad's Back button presses it too.
   static constexpr KeyCode kQuickRestartKey = KeyCode::Backspace;
 
@@ -227,8 +232,8 @@ class GameManager : public Component {
   bool raceReady = false;  // every asset is in and the start sequence has been created
   bool leaving = false;    // a quick restart has asked for the scene again
   bool quickStart = false;  // this scene was built by a quick restart
-  // The random source as the last race started from the start line. A quick restart starts from the same
-  // draws, so the race it gives is the one a fresh start with the run's seed would give.
+  // The random source as the race scene was last built fresh, and as its race started.
+  inline static RandomState sceneStartRandom{};
   inline static RandomState raceStartRandom{};
   long long setupStartFrame = 0;
   float racingTime = 0.0f;  // scaled seconds while the race ran, for the report

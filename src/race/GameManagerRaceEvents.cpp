@@ -273,6 +273,13 @@ bool GameManager::CanQuickRestart() const {
   return !ended || state == GP_State::Complete || state == GP_State::Fail;
 }
 
+void GameManager::SceneBuildStarts(bool quickRestart) {
+  if (quickRestart)
+    Random::SetState(sceneStartRandom);
+  else
+    sceneStartRandom = Random::GetState();
+}
+
 void GameManager::RaceStarted() {
   if (quickStart)
     Random::SetState(raceStartRandom);

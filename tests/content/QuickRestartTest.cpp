@@ -107,3 +107,31 @@ TEST(QuickRestartTest, ARaceRestartedHalfWayIsBackAtTheStartLineAsAFreshRaceIs) 
 
 }  // namespace
 }  // namespace hl
+
+namespace hl {
+namespace {
+
+// Drives `framesBeforeRestart` frames of a race, quick-restarts, and drives the restarted race to its
+// result: that race's report, as text.
+std::string RestartedRace(long long framesBeforeRestart) {
+  RaceSceneHarness game(5);
+  TutorialsDone(game);
+  if (!game.Start(kRace, true)) return "";
+  EXPECT_TRUE(game.RunUntil(Racing, kCap));
+  game.Frames(framesBeforeRestart);
+  EXPECT_TRUE(GameManager::Instance->QuickRestart());
+  game.Frame();
+  EXPECT_TRUE(game.RunUntil(LastRaceEndedAndPaid, kCap));
+  return ToJson(RaceReportLog::All().back()).dump();
+}
+
+// Nothing of a race survives its quick restart: one restarted half way, after pickups, overtakes, nitro and
+// opponents choosing their pace, ends to the last digit as one restarted before anybody had moved.
+TEST(QuickRestartTest, WhatHappenedBeforeARestartDoesNotChangeTheRestartedRace) {
+  const std::string atTheLine = RestartedRace(0);
+  ASSERT_FALSE(atTheLine.empty());
+  EXPECT_EQ(RestartedRace(60 * 14), atTheLine);
+}
+
+}  // namespace
+}  // namespace hl
