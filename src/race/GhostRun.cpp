@@ -106,7 +106,7 @@ GhostLoad GhostRun::Decode(std::string_view bytes, std::uint64_t expectedLayout,
     return GhostLoad::Damaged;
   }
   if (expectedLayout != 0 && layout != expectedLayout) {
-    problem = "it was recorded on another version of this level's layout";
+    problem = "it was recorded on a different layout (another level's, or this level's before it changed)";
     return GhostLoad::StaleLayout;
   }
   GhostRun run;

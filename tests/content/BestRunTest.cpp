@@ -131,7 +131,7 @@ TEST(BestRunTest, AGhostThatDoesNotFitIsNotReplayed) {
     const char* diagnostic;
   };
   const Case cases[] = {
-      {"stale layout", other.Encode(), true, "another version of this level's layout"},
+      {"stale layout", other.Encode(), true, "recorded on a different layout"},
       {"damaged", damaged, true, "damaged"},
       {"ghosts turned off", "", false, nullptr},
   };
