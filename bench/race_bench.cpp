@@ -36,6 +36,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "cameras/StartAnim.h"
 #include "content/GameContent.h"
 #include "content/GameData.h"
 #include "content/GameScenes.h"
@@ -63,8 +64,6 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/AnimatorSystem.h"
 #include "platform/ui/UIEventSystem.h"
-#include "cameras/StartAnim.h"
-#include "content/tracks/TrackPrefabs.h"
 #include "race/BestRun.h"
 #include "race/GameManager.h"
 #include "race/GhostRun.h"
@@ -147,7 +146,8 @@ std::string WriteGhost(const std::filesystem::path& folder) {
   ghost.layoutHash = TrackPrefabs::LayoutHash("race/Arcade/6");
   ghost.Reserve(BestRun::kMaxSteps);
   for (std::size_t i = 0; i < BestRun::kMaxSteps; ++i)
-    ghost.Add({0.0f, 1.4f, static_cast<float>(i) * 0.8f}, Quat::Euler(0.0f, static_cast<float>(i % 360), 0.0f));
+    ghost.Add({0.0f, 1.4f, static_cast<float>(i) * 0.8f},
+              Quat::Euler(0.0f, static_cast<float>(i % 360), 0.0f));
   const std::string path = (folder / "bench.ghost").string();
   ghost.Save(path);
   return path;

@@ -64,7 +64,8 @@ Routine StartAnim::Countdown() {
 void StartAnim::LateUpdate() {
   GameManager* gm = Manager();
   CarController_QV* car = gm ? gm->PlayerCar.Get() : nullptr;
-  if (Cam && car && !ended && !quick) Cam->transform().LookAt(car->transform().position() + Vec3::up * kLookHeight);
+  if (Cam && car && !ended && !quick)
+    Cam->transform().LookAt(car->transform().position() + Vec3::up * kLookHeight);
 }
 
 // The race view starts exactly where the start camera stopped and eases back behind the car: the horizon

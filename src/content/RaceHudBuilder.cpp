@@ -129,7 +129,8 @@ void BuildClock(Transform& panelRoot, GameplayUI& ui) {
 
 // Left of the clock, clear of the place panel: the split against the best run at the last node passed.
 void BuildSplit(Transform& panelRoot, GamePlayHud& out) {
-  Image* panel = ui::MakeImage("BestSplit", panelRoot, {kTop, {-252, -28}, {156, 64}}, kPanel, sprite::kPanel);
+  Image* panel =
+      ui::MakeImage("BestSplit", panelRoot, {kTop, {-252, -28}, {156, 64}}, kPanel, sprite::kPanel);
   out.splitPanel = panel->gameObject();
   out.splitText = Label("Split", T(panel), {kCenter, {0, 0}, {148, 58}}, "0.00", 34, kWhite,
                         TextAnchor::MiddleCenter, true);

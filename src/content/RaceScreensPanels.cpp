@@ -81,10 +81,10 @@ PauseUI* BuildPauseScreen() {
   close->onClick.Add(pause, &PauseUI::No_Quit);
 
   // Rows a touch target and a little apart, from under the title strip to the ways out.
-  BuildSwitch(panel, 158.0f, "SOUND", sprite::kSoundOn, sprite::kSoundOff, pause->SoundOn, pause->SoundOff, *pause,
-              &PauseUI::ToggleSound);
-  BuildSwitch(panel, 62.0f, "MUSIC", sprite::kMusic, sprite::kSoundOff, pause->MusicOn, pause->MusicOff, *pause,
-              &PauseUI::ToggleMusic);
+  BuildSwitch(panel, 158.0f, "SOUND", sprite::kSoundOn, sprite::kSoundOff, pause->SoundOn, pause->SoundOff,
+              *pause, &PauseUI::ToggleSound);
+  BuildSwitch(panel, 62.0f, "MUSIC", sprite::kMusic, sprite::kSoundOff, pause->MusicOn, pause->MusicOff,
+              *pause, &PauseUI::ToggleMusic);
   BuildQuality(panel, -34.0f, *pause);
   BuildSwitch(panel, -130.0f, "GHOST", sprite::kCar, sprite::kClose, pause->GhostOn, pause->GhostOff, *pause,
               &PauseUI::ToggleGhost);

@@ -86,7 +86,8 @@ void PersonalBests::Load() {
   if (loadedFor != DataFolder::Generation()) record = PersonalBestsRecord{};
   loadedFor = DataFolder::Generation();
   if (unsaved) {
-    Debug::LogWarning(SavePath(), ": the last save failed; keeping the bests in memory and saving them again");
+    Debug::LogWarning(SavePath(),
+                      ": the last save failed; keeping the bests in memory and saving them again");
     Save();
     return;
   }

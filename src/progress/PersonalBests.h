@@ -38,9 +38,9 @@ void FromJson(JsonFields& fields, PersonalBestsRecord& record);
 
 // What a finished race did to its level's best.
 struct BestUpdate {
-  bool newTime = false;   // first finish, or faster than the best
+  bool newTime = false;  // first finish, or faster than the best
   bool moreStars = false;
-  LevelBest best;         // the best after this race
+  LevelBest best;  // the best after this race
 };
 
 class PersonalBests {

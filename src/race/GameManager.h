@@ -82,7 +82,7 @@ class GameManager : public Component {
   SkidMarks* SkidmarksManager = nullptr;
   Transform* _reflectionProbe = nullptr;
   RuntimeBatcher* runtimeBatcher = nullptr;
-  BestRun* bestRun = nullptr;  // the level's personal best: splits, ghost, recording
+  BestRun* bestRun = nullptr;      // the level's personal best: splits, ghost, recording
   GameObject* Controls = nullptr;  // the scene's on-screen controls root
   ParticleSystem* speedParticles = nullptr;
   ParticleSystem* RainParticle = nullptr;
@@ -229,8 +229,8 @@ class GameManager : public Component {
   Mode_SO* CurrentMode() const;
   bool IsArcade() const;
   bool reportRecorded = false;
-  bool raceReady = false;  // every asset is in and the start sequence has been created
-  bool leaving = false;    // a quick restart has asked for the scene again
+  bool raceReady = false;   // every asset is in and the start sequence has been created
+  bool leaving = false;     // a quick restart has asked for the scene again
   bool quickStart = false;  // this scene was built by a quick restart
   // The random source as the race scene was last built fresh, and as its race started.
   inline static RandomState sceneStartRandom{};

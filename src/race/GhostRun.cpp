@@ -48,8 +48,8 @@ bool GhostRun::Add(const Vector3& position, const Quaternion& rotation) {
   // q and -q are the same turn: keep w non-negative so that the sign bit is not wasted.
   Quaternion q = glm::normalize(rotation);
   if (q.w < 0.0f) q = -q;
-  steps.push_back({position.x, position.y, position.z, Quantize(q.x), Quantize(q.y), Quantize(q.z),
-                   Quantize(q.w)});
+  steps.push_back(
+      {position.x, position.y, position.z, Quantize(q.x), Quantize(q.y), Quantize(q.z), Quantize(q.w)});
   return true;
 }
 

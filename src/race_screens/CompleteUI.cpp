@@ -2,7 +2,6 @@
 #include "race_screens/CompleteUI.h"
 
 #include <cstdio>
-
 #include <string>
 
 #include "platform/core/GameObject.h"

@@ -1,8 +1,6 @@
 // The personal best in whole games: a won race keeps its time and its ghost, a later race of the level
 // replays the ghost exactly as it was recorded without touching the race, and a ghost that does not fit
 // the level is refused.
-#include "race/BestRun.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +10,7 @@
 #include "platform/core/Transform.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/Text.h"
+#include "race/BestRun.h"
 #include "race/GameManager.h"
 #include "race/RaceReport.h"
 #include "support/TempDataFolder.h"

@@ -45,8 +45,8 @@ std::string StartLine() {
   const GameManager& gm = *GameManager::Instance;
   Json state = Json::object();
   state["timer"] = gm.Timer;
-  state["stats"] = {gm.Nitrous,     gm.NitrousCollected, gm.TotalAirTime, gm.TotalDrift,
-                    gm.TotalStunts, gm.CheckPointsAchieved};
+  state["stats"] = {gm.Nitrous,    gm.NitrousCollected, gm.TotalAirTime,
+                    gm.TotalDrift, gm.TotalStunts,      gm.CheckPointsAchieved};
   state["mission"] = {gm.SecondaryMissionCurrent, gm.isSecondaryMissionComplete};
   state["places"] = gm.positionmanager->positions;
   Json cars = Json::array();

@@ -1,10 +1,9 @@
-#include "progress/PersonalBests.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "platform/core/Debug.h"
+#include "progress/PersonalBests.h"
 #include "support/TempDataFolder.h"
 
 namespace hl {
@@ -35,7 +34,7 @@ TEST_F(PersonalBestsTest, KeepsTheFastestTimeWithItsSplitsAndTheMostStars) {
       {31.0f, 1, false, false, 30.0f, 1},  // slower
       {30.0f, 1, false, false, 30.0f, 1},  // a tie is not a new best
       {25.0f, 2, true, true, 25.0f, 2},
-      {26.0f, 3, false, true, 25.0f, 3},   // more stars on another clock (a check point's bonus)
+      {26.0f, 3, false, true, 25.0f, 3},  // more stars on another clock (a check point's bonus)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.time);

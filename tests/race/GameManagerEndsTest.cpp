@@ -240,7 +240,9 @@ const RestartCase kRestartCases[] = {
      },
      true},
     {"leaving through a screen",
-     [](GameManager& g) { g.LoadingScene(GameScenes::MainMenu, GP_State::Gameplay, UserFlow::HomeBtn, false); },
+     [](GameManager& g) {
+       g.LoadingScene(GameScenes::MainMenu, GP_State::Gameplay, UserFlow::HomeBtn, false);
+     },
      false},
 };
 

@@ -1,10 +1,10 @@
-#include "race/GhostRun.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+#include "race/GhostRun.h"
 
 namespace hl {
 namespace {

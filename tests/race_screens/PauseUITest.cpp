@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "platform/core/Time.h"
-#include "platform/ui/Button.h"
 #include "platform/storage/Prefs.h"
+#include "platform/ui/Button.h"
 #include "race/BestRun.h"
 #include "race_screens/PauseUI.h"
 #include "support/RaceScreensFixture.h"

@@ -12,9 +12,9 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Hash.h"
+#include "platform/storage/ContentPaths.h"
 #include "platform/storage/TextFile.h"
 #include "race/RaceManager_QV.h"
-#include "platform/storage/ContentPaths.h"
 
 namespace hl {
 
@@ -124,13 +124,15 @@ bool RegisterLayout(const std::filesystem::path& file, EnvironmentCache& cache) 
   }
   State().keys.push_back(key);
   State().skies[key] = env ? env->sky : layout->track.sky;
-  const std::uint64_t hash = LayoutHash(file, layout->mode == ModeType::Arcade ? &layout->environment : nullptr);
+  const std::uint64_t hash =
+      LayoutHash(file, layout->mode == ModeType::Arcade ? &layout->environment : nullptr);
   State().hashes[key] = hash;
   Assets::Register(key, [layout, env, hash](Transform*) -> GameObject* {
     std::string why;
     GameObject* root = RaceLayoutBuilder::BuildLayout(*layout, env.get(), why);
     if (!root) Debug::LogError(why);
-    if (RaceManager_QV* rules = root ? root->GetComponent<RaceManager_QV>() : nullptr) rules->layoutHash = hash;
+    if (RaceManager_QV* rules = root ? root->GetComponent<RaceManager_QV>() : nullptr)
+      rules->layoutHash = hash;
     return root;
   });
   return true;

@@ -217,8 +217,8 @@ constexpr KeyCode kPadSourceKey[] = {
     KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow,   KeyCode::DownArrow,   // stick
     KeyCode::UpArrow,   KeyCode::DownArrow,  KeyCode::LeftArrow, KeyCode::RightArrow,  // d-pad
     KeyCode::UpArrow,   KeyCode::DownArrow,  KeyCode::N,         KeyCode::C,           // A B X Y
-    KeyCode::Escape,    KeyCode::Backspace, KeyCode::N,  // start, back, right shoulder
-    KeyCode::DownArrow, KeyCode::UpArrow,  // triggers
+    KeyCode::Escape,    KeyCode::Backspace,  KeyCode::N,  // start, back, right shoulder
+    KeyCode::DownArrow, KeyCode::UpArrow,                 // triggers
 };
 }  // namespace
 
