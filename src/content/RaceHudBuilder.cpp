@@ -127,12 +127,13 @@ void BuildClock(Transform& panelRoot, GameplayUI& ui) {
   ui.TimerPanel->SetActive(false);  // the race rules show it
 }
 
-// Left of the clock, clear of the place panel: the split against the best run at the last node passed.
+// Left of the clock: far enough to stay clear of the clock's low-time pulse (it grows to 1.2 times), and
+// narrow enough to leave the place panel alone down to a 16:10 window.
 void BuildSplit(Transform& panelRoot, GamePlayHud& out) {
   Image* panel =
-      ui::MakeImage("BestSplit", panelRoot, {kTop, {-252, -28}, {156, 64}}, kPanel, sprite::kPanel);
+      ui::MakeImage("BestSplit", panelRoot, {kTop, {-259, -28}, {108, 60}}, kPanel, sprite::kPanel);
   out.splitPanel = panel->gameObject();
-  out.splitText = Label("Split", T(panel), {kCenter, {0, 0}, {148, 58}}, "0.00", 34, kWhite,
+  out.splitText = Label("Split", T(panel), {kCenter, {0, 0}, {104, 56}}, "0.00", 28, kWhite,
                         TextAnchor::MiddleCenter, true);
   out.splitPanel->SetActive(false);
 }
