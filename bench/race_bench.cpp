@@ -10,6 +10,14 @@
 // callbacks, i.e. bare Bullet stepping the very same world), and give the fixed step over bare Bullet
 // (`fixed_over_bullet`). Run with 1, 6 and 12 cars: `fixed_us_per_car` should not grow with the count.
 //
+// BM_RaceStepGhost/<cars> is BM_RaceStep with a best-run ghost replaying beside the player (goal: within 2 %
+// of BM_RaceStep). Every run records its own ghost, so both include the recording.
+//
+// BM_QuickRestart is the quick restart of a six-car race: from the press to the first light of the short
+// countdown, as wall time of the frames it takes unpaced (`compute_ms`), the frames it takes (`frames`) and
+// the time a 60 Hz window shows them in (`paced_ms`: the frames at 1/60 s, or the compute when longer;
+// goal: under 300 ms).
+//
 // BM_RaceFrame/<cars> is the display frame at 60 Hz (a fixed step in five frames out of six).
 // Both count heap allocations while racing (goal: none): `allocs_per_step`, `allocs_per_frame`.
 //
@@ -28,6 +36,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "cameras/StartAnim.h"
 #include "content/GameContent.h"
 #include "content/GameData.h"
 #include "content/GameScenes.h"
@@ -55,7 +64,9 @@
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/AnimatorSystem.h"
 #include "platform/ui/UIEventSystem.h"
+#include "race/BestRun.h"
 #include "race/GameManager.h"
+#include "race/GhostRun.h"
 #include "race/PositionManager.h"
 #include "race/RaceReport.h"
 #include "vehicles/PathAutopilot.h"
@@ -129,10 +140,23 @@ void WriteLayoutFor(int cars, const std::filesystem::path& tracks) {
   std::ofstream(tracks / "layouts" / "Arcade_6.json") << layout.dump(2);
 }
 
+// A ten-minute ghost of Arcade 6. Where it drives does not change its cost: one pose set per step.
+std::string WriteGhost(const std::filesystem::path& folder) {
+  GhostRun ghost;
+  ghost.layoutHash = TrackPrefabs::LayoutHash("race/Arcade/6");
+  ghost.Reserve(BestRun::kMaxSteps);
+  for (std::size_t i = 0; i < BestRun::kMaxSteps; ++i)
+    ghost.Add({0.0f, 1.4f, static_cast<float>(i) * 0.8f},
+              Quat::Euler(0.0f, static_cast<float>(i % 360), 0.0f));
+  const std::string path = (folder / "bench.ghost").string();
+  ghost.Save(path);
+  return path;
+}
+
 // One game, as the headless runner makes it, racing with the given number of cars.
 class RaceGame {
  public:
-  explicit RaceGame(int cars) {
+  explicit RaceGame(int cars, bool withGhost = false, bool tutorialsDone = false) {
     char pattern[] = "/tmp/hl-race-bench-XXXXXX";
     if (!mkdtemp(pattern)) return;
     folder = pattern;
@@ -173,6 +197,8 @@ class RaceGame {
       WriteLayoutFor(cars, folder / "tracks");
       TrackPrefabs::RegisterAll((folder / "tracks").string());
     }
+    if (withGhost) BestRun::GhostFileOverride = WriteGhost(folder);
+    data->globalManager.playerData.isArcadeUITutorialCompleted = tutorialsDone;
     if (!StartRaceRun(*data, kRace, true, error)) {
       Fail(error);
       return;
@@ -190,8 +216,13 @@ class RaceGame {
     carCount = static_cast<int>(GameManager::Instance->positionmanager->cars.size());
     ok = carCount == cars;
     if (!ok) Fail("raced " + std::to_string(carCount) + " cars, not " + std::to_string(cars));
+    if (ok && withGhost && !GameManager::Instance->bestRun->GhostObject()) {
+      ok = false;
+      Fail("the ghost is not replaying");
+    }
   }
   ~RaceGame() {
+    BestRun::GhostFileOverride.clear();
     engine.reset();
     data.reset();
     PathAutopilot::Enabled = false;
@@ -222,9 +253,9 @@ class RaceGame {
   void Fail(const std::string& why) { problem = why; }
 };
 
-void BM_RaceStep(benchmark::State& state) {
+void MeasureRaceStep(benchmark::State& state, bool withGhost) {
   const int cars = static_cast<int>(state.range(0));
-  RaceGame game(cars);
+  RaceGame game(cars, withGhost);
   if (!game.ok) return state.SkipWithError(game.problem.c_str());
   gLaps = {};
   Clock::duration whole{};
@@ -250,7 +281,50 @@ void BM_RaceStep(benchmark::State& state) {
   state.counters["fixed_over_bullet"] = fixed / std::max(1.0, Micros(gLaps.bullet));
   state.counters["physics_over_bullet"] = Micros(gLaps.physics) / std::max(1.0, Micros(gLaps.bullet));
 }
+
+void BM_RaceStep(benchmark::State& state) { MeasureRaceStep(state, false); }
 BENCHMARK(BM_RaceStep)->Arg(1)->Arg(6)->Arg(12)->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
+
+void BM_RaceStepGhost(benchmark::State& state) { MeasureRaceStep(state, true); }
+BENCHMARK(BM_RaceStepGhost)->Arg(6)->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
+
+bool Counting() {
+  const StartAnim* lights = StartAnim::instacne;
+  return lights && lights->IsShortCountdown();
+}
+
+void BM_QuickRestart(benchmark::State& state) {
+  // Restarted races are not a profile's first: no controls tutorial holds them.
+  RaceGame game(kAuthoredCars, false, true);
+  if (!game.ok) return state.SkipWithError(game.problem.c_str());
+  using Wall = std::chrono::steady_clock;
+  double computeMs = 0.0, pacedMs = 0.0;
+  long long frames = 0, restarts = 0;
+  for (auto _ : state) {
+    if (!GameManager::Instance->QuickRestart()) return state.SkipWithError("the quick restart was refused");
+    const Wall::time_point pressed = Wall::now();
+    long long n = 0;
+    while (!Counting() && n < 600) {
+      game.engine->Frame(1.0f / 60.0f);
+      ++n;
+    }
+    const double ms = std::chrono::duration<double, std::milli>(Wall::now() - pressed).count();
+    if (!Counting()) return state.SkipWithError("the countdown never started");
+    computeMs += ms;
+    pacedMs += std::max(ms, static_cast<double>(n) * 1000.0 / 60.0);
+    frames += n;
+    ++restarts;
+    state.PauseTiming();
+    for (int i = 0; i < 60 * 5 && !RaceGame::Racing(); ++i) game.engine->Frame(1.0f / 60.0f);
+    game.engine->Frame(1.0f / 60.0f);
+    state.ResumeTiming();
+  }
+  const double r = static_cast<double>(std::max(1LL, restarts));
+  state.counters["compute_ms"] = computeMs / r;
+  state.counters["paced_ms"] = pacedMs / r;
+  state.counters["frames"] = static_cast<double>(frames) / r;
+}
+BENCHMARK(BM_QuickRestart)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_RaceFrame(benchmark::State& state) {
   const int cars = static_cast<int>(state.range(0));

@@ -26,6 +26,7 @@ std::string UsageText() {
          "  --skip-splash          start at the main menu\n"
          "  --race MODE:LEVEL      start straight in a race\n"
          "  --autopilot            the player's car drives itself along the track\n"
+         "  --ghost FILE           replay this ghost file in the race instead of the level's best run\n"
          "  --screenshot FILE.png  draw --frames frames (60 if not given) and write the last one, then exit\n"
          "  --perf-report FILE.json  step fixed frames unpaced and write where each frame's time went\n"
          "  --quality LEVEL        low, medium or high graphics (default: the game's choice)\n"
@@ -69,6 +70,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return {std::nullopt, "--race needs MODE:LEVEL"};
     } else if (a == "--screenshot") {
       if (!value(cl.screenshot)) return {std::nullopt, "--screenshot needs a file name"};
+    } else if (a == "--ghost") {
+      if (!value(cl.ghost)) return {std::nullopt, "--ghost needs a ghost file"};
     } else if (a == "--report") {
       if (!value(cl.report)) return {std::nullopt, "--report needs a file name"};
     } else if (a == "--perf-report") {
@@ -95,6 +98,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     return {std::nullopt, "--screenshot needs the window; it cannot be used with --headless"};
   if (!cl.perfReport.empty() && cl.headless)
     return {std::nullopt, "--perf-report times the window's frames; it cannot be used with --headless"};
+  if (!cl.ghost.empty() && cl.race.empty())
+    return {std::nullopt, "--ghost replays beside a race; it needs --race MODE:LEVEL"};
   if (!cl.screenshot.empty() && cl.frames == 0)
     return {std::nullopt, "--screenshot needs at least one frame"};
   return {cl, {}};

@@ -16,6 +16,7 @@ struct CommandLine {
   bool noAds = false;
   std::string dataDir;
   std::string race;        // MODE:LEVEL
+  std::string ghost;       // a ghost file to replay in that race
   std::string screenshot;  // FILE.png
   std::string report;      // FILE.json
   std::string perfReport;  // FILE.json: frame-time breakdown, draw calls, memory, start-up time

@@ -38,6 +38,7 @@
 #include "platform/window/Window.h"
 #include "progress/GameEnums.h"
 #include "progress/PlayerData.h"
+#include "race/BestRun.h"
 #include "race/GameManager.h"
 #include "services/SplashManager.h"
 
@@ -158,6 +159,7 @@ bool GameApp::Boot() {
   RegisterGameScenes();
   if (!options.race.empty()) {
     BuildServiceObjects();  // straight into a race: the services the splash would have made
+    BestRun::GhostFileOverride = options.ghost;
     if (!StartRaceRun(*data, options.race, options.autopilot, error, options.headless)) {
       Debug::LogError(error);
       return false;

@@ -28,6 +28,11 @@ void StartAnim::Start() {
   CarCameraScript* rig = gm ? gm->_camera_Parent : nullptr;
   if (rig) MainCameraGame = rig->gameObject();
   if (gm && gm->globalManager) isSoundEnabled = gm->globalManager->isSoundOn();
+  if (quick) {
+    if (Cam_Parent) Cam_Parent->SetActive(false);
+    StartCoroutine(Countdown());
+    return;
+  }
   // One camera draws the world at a time: the race camera comes back with the race.
   if (rig && rig->Camk) rig->Camk->SetEnabled(false);
   CarController_QV* car = gm ? gm->PlayerCar.Get() : nullptr;
@@ -51,7 +56,7 @@ Routine StartAnim::Countdown() {
       step->gameObject()->SetActive(true);
       if (isSoundEnabled) step->Play();
     }
-    co_await Wait(stepSeconds);
+    co_await Wait(quick ? quickStepSeconds : stepSeconds);
   }
   EndCinamatics();
 }
@@ -59,7 +64,8 @@ Routine StartAnim::Countdown() {
 void StartAnim::LateUpdate() {
   GameManager* gm = Manager();
   CarController_QV* car = gm ? gm->PlayerCar.Get() : nullptr;
-  if (Cam && car && !ended) Cam->transform().LookAt(car->transform().position() + Vec3::up * kLookHeight);
+  if (Cam && car && !ended && !quick)
+    Cam->transform().LookAt(car->transform().position() + Vec3::up * kLookHeight);
 }
 
 // The race view starts exactly where the start camera stopped and eases back behind the car: the horizon
@@ -84,7 +90,7 @@ void StartAnim::EndCinamatics() {
   GameManager* gm = Manager();
   CarCameraScript* rig = gm ? gm->_camera_Parent : nullptr;
   if (Cam_Parent) Cam_Parent->SetActive(false);
-  if (rig && rig->HorizonPivot && Cam) HandOver(*rig);
+  if (rig && rig->HorizonPivot && Cam && !quick) HandOver(*rig);
   if (gm && gm->Gameplay_obj) gm->Gameplay_obj->StartGame();
   if (MainCameraGame) MainCameraGame->SetActive(true);
   if (gm && gm->skip_obj) gm->skip_obj->SetEnabled(false);

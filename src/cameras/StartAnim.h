@@ -31,6 +31,11 @@ class StartAnim : public Component {
   GameManager* GM = nullptr;  // GameManager::Instance when not set
   const char* flyInClip = "StartFlyIn";
   float stepSeconds = 1.5f;
+  // After a quick restart the player is already looking at the car: no fly-in, the race camera stays on
+  // and the lights step faster.
+  float quickStepSeconds = 0.4f;
+  void PlayShortCountdown() { quick = true; }
+  bool IsShortCountdown() const { return quick; }
 
   void EndCinamatics();
 
@@ -43,6 +48,7 @@ class StartAnim : public Component {
   Routine Countdown();
   void HandOver(CarCameraScript& rig);
   bool ended = false;
+  bool quick = false;
 };
 
 }  // namespace hl

@@ -9,6 +9,7 @@
 #include "progress/CarCatalog.h"
 #include "progress/GlobalManager.h"
 #include "progress/ModeCatalog.h"
+#include "progress/PersonalBests.h"
 
 namespace hl {
 
@@ -27,6 +28,8 @@ class GameData {
 
   GlobalManager globalManager;
   ModeCatalog modes;
+  // Each level's best time and stars; what the level buttons and the race's splits and ghost read.
+  PersonalBests bests;
   CarCatalog cars;
   // What the shop, the timed rewards and the promotion pay, and the store and policy addresses.
   MenuData menu;

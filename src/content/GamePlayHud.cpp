@@ -86,6 +86,9 @@ void WireHud(const GamePlayHud& hud, GameManager& gm) {
   Tap(hud.skipButton, [ref] {
     if (GameManager* g = ref.Get()) g->Skip_Start_Cinamatics();
   });
+  Tap(ui->QuickRestartBtn, [ref] {
+    if (GameManager* g = ref.Get()) g->QuickRestart();
+  });
   Tap(ui->JugadiComplete, [ref] {
     if (GameManager* g = ref.Get()) g->InstantComplete();
   });

@@ -20,6 +20,7 @@ class PauseUI;
 class PositionManager;
 class Scoreboard_Campaign;
 class SpeedMeterSettings;
+class Text;
 
 // One family's touch controls. The Arcade set has no accelerator: the car drives itself there.
 struct HudControlSet {
@@ -49,6 +50,8 @@ struct GamePlayHud {
   Scoreboard_Campaign* scoreboard = nullptr;
   NotificationUI* notification = nullptr;
   Loading* loading = nullptr;
+  GameObject* splitPanel = nullptr;  // the split against the best run, beside the clock
+  Text* splitText = nullptr;
 };
 
 // Lays out every canvas; the standings' texts go to `standings`.

@@ -6,6 +6,7 @@
 #include "content/StartSequenceBuilder.h"
 #include "content/TutorialBuilder.h"
 #include "content/audio/GameAudio.h"
+#include "content/cars/CarModels.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -15,6 +16,7 @@
 #include "platform/render/SkidMarks.h"
 #include "progress/GlobalManager.h"
 #include "progress/InventoryQV.h"
+#include "race/BestRun.h"
 #include "race/GameManager.h"
 #include "race/PositionManager.h"
 #include "race/RuntimeBatcher.h"
@@ -193,6 +195,20 @@ void SetSceneReferences(GameManager& gm, const World& w, const GamePlayHud& hud)
   gm.RainIncluded = true;
 }
 
+BestRun* BuildBestRun(GameManager& gm, GameData& data, const GamePlayHud& hud) {
+  auto* best = GameObject::Create("BestRun")->AddComponent<BestRun>();
+  best->GM = &gm;
+  best->bests = &data.bests;
+  best->SplitPanel = hud.splitPanel;
+  best->SplitText = hud.splitText;
+  const CarCatalog* cars = &data.cars;
+  best->GhostModel = [cars](int index) -> GameObject* {
+    const CarModelEntry* entry = cars->Entry(index);
+    return entry ? CarModels::BuildGhost(*entry) : nullptr;
+  };
+  return best;
+}
+
 void SetDataReferences(GameManager& gm, GameData& data) {
   gm.globalManager = &data.globalManager;
   gm.Cars = data.cars.CarReferences();
@@ -208,6 +224,7 @@ void BuildGamePlayScene(Scene& scene, GameData* data) {
     Debug::LogError("GamePlay scene: no game data loaded; the race scene is left empty");
     return;
   }
+  GameManager::SceneBuildStarts(data->globalManager.quickRestart);
   World world;
   BuildWorld(world, data->globalManager);
   GamePlayHud hud = BuildGamePlayHud(*world.standings, data->globalManager);
@@ -217,6 +234,7 @@ void BuildGamePlayScene(Scene& scene, GameData* data) {
   auto* gm = controller->AddComponent<GameManager>();
   SetSceneReferences(*gm, world, hud);
   SetDataReferences(*gm, *data);
+  gm->bestRun = BuildBestRun(*gm, *data, hud);
   WireHud(hud, *gm);
   hud.gameplay->Start_Cine_Obj = [] { return BuildStartSequence(); };
   BuildFinishCinematic(*gm, &data->cinematicEvents);

@@ -127,6 +127,17 @@ void BuildClock(Transform& panelRoot, GameplayUI& ui) {
   ui.TimerPanel->SetActive(false);  // the race rules show it
 }
 
+// Left of the clock: far enough to stay clear of the clock's low-time pulse (it grows to 1.2 times), and
+// narrow enough to leave the place panel alone down to a 16:10 window.
+void BuildSplit(Transform& panelRoot, GamePlayHud& out) {
+  Image* panel =
+      ui::MakeImage("BestSplit", panelRoot, {kTop, {-259, -28}, {108, 60}}, kPanel, sprite::kPanel);
+  out.splitPanel = panel->gameObject();
+  out.splitText = Label("Split", T(panel), {kCenter, {0, 0}, {104, 56}}, "0.00", 28, kWhite,
+                        TextAnchor::MiddleCenter, true);
+  out.splitPanel->SetActive(false);
+}
+
 void BuildProgress(Transform& panelRoot, GameplayUI& ui, PositionManager& standings) {
   Image* root = ui::MakeImage("ProgressBar", panelRoot, {kTop, {0, -112}, {440, 44}}, kPanel, sprite::kPanel);
   ui.ProgressBar = root->gameObject();
@@ -206,6 +217,9 @@ void BuildTopButtons(Transform& panelRoot, GameplayUI& ui) {
       IconButton("PauseBtn", panelRoot, {kTopRight, {-24, -24}, {100, 100}}, sprite::kPause, kControl);
   ui.CamBtn =
       IconButton("CamBtn", panelRoot, {kTopRight, {-140, -24}, {100, 100}}, sprite::kCamera, kControl);
+  // Smaller than its neighbours, so that it is not hit by a thumb reaching for the camera.
+  ui.QuickRestartBtn = IconButton("QuickRestartBtn", panelRoot, {kTopRight, {-256, -32}, {84, 84}},
+                                  sprite::kRestart, kControl);
   ui.JugadiComplete =
       ui::MakeButton("JugadiComplete", panelRoot, {kTop, {0, -270}, {220, 96}}, "WIN", kControl);
   ui.JugadiComplete->gameObject()->SetActive(false);  // a tester's shortcut, never shown to players
@@ -360,6 +374,7 @@ void BuildRaceHud(GamePlayHud& out, PositionManager& standings) {
   BuildStandings(panels, ui, standings);
   BuildSecondGauge(panels, ui);
   BuildClock(panels, ui);
+  BuildSplit(panels, out);
   BuildProgress(panels, ui, standings);
   BuildCheckPoints(panels, ui);
   BuildMission(panels, ui);

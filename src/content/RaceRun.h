@@ -47,7 +47,8 @@ const RaceReport* RaceRunResult();
 
 // {"race": {"mode", "level", "won", "outcome", "place", "cars", "time", "frames", "stats": {...},
 // "mission": {"type", "target", "current", "complete"}, "rewards": {"rows": [{"label", "amount", "silver",
-// "gold"}, ...], "stars", "silver", "gold", "doubled"}}, "modes": {name: progress, ...}}. "race" is null
+// "gold"}, ...], "stars", "silver", "gold", "doubled"}, "best": {"time", "stars", "new"}}, "modes": {name:
+// progress, ...}}. "race" is null
 // while no race has ended; "rewards" is null until the result screen has paid.
 Json RaceRunReportJson(const GameData& data);
 Json RaceReportJson(const RaceReport& report, const ModeCatalog& modes);

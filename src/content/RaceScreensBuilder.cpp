@@ -84,6 +84,11 @@ void BuildHeading(Transform& panel, CompleteUI& ui) {
       MakeLabel("RacePosVal", position->transform(), At(90.0f, 0.0f, 150.0f, 52.0f), "1st", 42, kWin, true);
   ui.positionPanel = position->gameObject();
 
+  // Right of the place (or the stars), inside the plate.
+  ui.BestTxt = MakeLabel("BestTxt", panel, At(292.0f, 150.0f, 170.0f, 60.0f), "", 22, kMuted, true);
+  ui.BestTxt->gameObject()->SetActive(false);
+  ui.NewBestColor = kWin;
+  ui.BestColor = kMuted;
   RectTransform* stars = ui::MakeRect("StarPanel", panel, At(0.0f, 150.0f, 300.0f, 52.0f));
   for (int i = 0; i < 3; ++i) {
     const float x = -70.0f + 70.0f * static_cast<float>(i);

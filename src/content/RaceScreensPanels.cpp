@@ -31,15 +31,15 @@ void OnClick(Button* button, Object* owner, std::function<void()> action) {
 }
 
 // A labelled row of a switch: the caption on the left, the options to its right.
-void BuildSwitch(Transform& panel, float y, const char* caption, const char* onIcon, Button*& on,
-                 Button*& off, PauseUI& pause, void (PauseUI::*toggle)(bool)) {
+void BuildSwitch(Transform& panel, float y, const char* caption, const char* onIcon, const char* offIcon,
+                 Button*& on, Button*& off, PauseUI& pause, void (PauseUI::*toggle)(bool)) {
   MakeLabel(std::string(caption) + "Caption", panel, At(kCaptionX, y, 200.0f, kTouch), caption, 30, kMuted,
             true, TextAnchor::MiddleLeft);
   // One colour for both: the lit one is the choice.
   on =
       MakeIconButton(std::string(caption) + "On", panel, At(20.0f, y, 200.0f, kTouch), "ON", onIcon, kAccent);
-  off = MakeIconButton(std::string(caption) + "Off", panel, At(240.0f, y, 200.0f, kTouch), "OFF",
-                       sprite::kSoundOff, kAccent);
+  off = MakeIconButton(std::string(caption) + "Off", panel, At(240.0f, y, 200.0f, kTouch), "OFF", offIcon,
+                       kAccent);
   for (Button* b : {on, off}) StyleAsOption(*b);
   OnClick(on, &pause, [p = &pause, toggle] { (p->*toggle)(true); });
   OnClick(off, &pause, [p = &pause, toggle] { (p->*toggle)(false); });
@@ -80,13 +80,16 @@ PauseUI* BuildPauseScreen() {
                                  "", sprite::kClose, kNeutral);
   close->onClick.Add(pause, &PauseUI::No_Quit);
 
-  BuildSwitch(panel, 140.0f, "SOUND", sprite::kSoundOn, pause->SoundOn, pause->SoundOff, *pause,
-              &PauseUI::ToggleSound);
-  BuildSwitch(panel, 40.0f, "MUSIC", sprite::kMusic, pause->MusicOn, pause->MusicOff, *pause,
-              &PauseUI::ToggleMusic);
-  BuildQuality(panel, -60.0f, *pause);
+  // Rows a touch target and a little apart, from under the title strip to the ways out.
+  BuildSwitch(panel, 158.0f, "SOUND", sprite::kSoundOn, sprite::kSoundOff, pause->SoundOn, pause->SoundOff,
+              *pause, &PauseUI::ToggleSound);
+  BuildSwitch(panel, 62.0f, "MUSIC", sprite::kMusic, sprite::kSoundOff, pause->MusicOn, pause->MusicOff,
+              *pause, &PauseUI::ToggleMusic);
+  BuildQuality(panel, -34.0f, *pause);
+  BuildSwitch(panel, -130.0f, "GHOST", sprite::kCar, sprite::kClose, pause->GhostOn, pause->GhostOff, *pause,
+              &PauseUI::ToggleGhost);
 
-  const float y = -200.0f;
+  const float y = -232.0f;
   MakeIconButton("Menu", panel, At(-240.0f, y, 220.0f, kTouch), "MENU", sprite::kHome, kNeutral)
       ->onClick.Add(pause, &PauseUI::MainMenu);
   MakeIconButton("Restart", panel, At(0.0f, y, 220.0f, kTouch), "RESTART", sprite::kRestart, kAccent)

@@ -27,6 +27,7 @@ void TutorialScript::OnEnable() {
   Controller = gm ? gm->PlayerCar.Get() : nullptr;
   if (gm && gm->Gameplay_obj) {
     Hide(gm->Gameplay_obj->PauseBtn);
+    Hide(gm->Gameplay_obj->QuickRestartBtn);
     Hide(gm->Gameplay_obj->CamBtn);
   }
   Index = 0;

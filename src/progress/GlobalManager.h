@@ -29,6 +29,8 @@ class GlobalManager {
   bool IsFirstSession = false;
   std::int32_t CurrentLevel = 1;
   Mode_SO* CurrentMode = nullptr;  // one of the mode assets, owned by the mode catalogue
+  // Set by a quick restart for the race scene it reloads: no loading screen, no fly-in, a short countdown.
+  bool quickRestart = false;
 
   void Initialize() { GetFromJson(); }
   void GetFromJson();

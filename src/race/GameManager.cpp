@@ -12,6 +12,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
@@ -27,6 +28,7 @@
 #include "progress/Mode_SO.h"
 #include "progress/WheelQV.h"
 #include "progress/Wheels_manager.h"
+#include "race/BestRun.h"
 #include "race/EnvironmentInfo.h"
 #include "race/PathController.h"
 #include "race/PositionManager.h"
@@ -69,11 +71,22 @@ void GameManager::OnEnable() {
   Instance = this;
   do_once = false;
   reportRecorded = false;
+  raceReady = false;
+  leaving = false;
+  quickStart = globalManager && globalManager->quickRestart;
+  if (globalManager) globalManager->quickRestart = false;
   setupStartFrame = static_cast<long long>(Time::frameCount());
   state = GP_State::Gameplay;
   // The scene is marked before the loading screen comes up, so that the screen shows the race it covers.
   if (globalManager) globalManager->activeScene = GameScenes::GamePlay;
-  if (Loading_obj) Loading_obj->Initialize();
+  // A quick restart keeps the race in view: the scene comes back without the loading screen, which the
+  // scene is built showing so that nothing flashes before this point.
+  if (Loading_obj) {
+    if (quickStart)
+      Loading_obj->HideAtOnce();
+    else
+      Loading_obj->Initialize();
+  }
   IsGamePlayHalted = true;
   Mode_SO* mode = CurrentMode();
   if (!mode) {
@@ -248,8 +261,18 @@ void GameManager::GetCarReference(CarController_QV* car) {
 
 void GameManager::AllEnemiesSpawned() {
   Time::SetTimeScale(1.0f);
-  if (Loading_obj) Loading_obj->CloseLoading();
-  if (Gameplay_obj) Gameplay_obj->AllAssetsSpawned(ra);
+  if (quickStart) {
+    // Nothing to close and no banner to bring up; the short countdown cannot be skipped.
+    if (skip_obj) skip_obj->SetEnabled(false);
+  } else if (Loading_obj) {
+    Loading_obj->CloseLoading();
+  }
+  if (bestRun) bestRun->PrepareRace();
+  if (Gameplay_obj) {
+    Gameplay_obj->quickStart = quickStart;
+    Gameplay_obj->AllAssetsSpawned(ra);
+  }
+  raceReady = true;
 }
 
 void GameManager::Skip_Start_Cinamatics() {
@@ -342,6 +365,7 @@ void GameManager::UnloadPreviousWheel() {
 // The race time of the report: it runs while play runs, so the start sequence and the result do not count.
 void GameManager::Update() {
   if (!IsGamePlayHalted) racingTime += Time::deltaTime();
+  if (Input::GetKeyDown(kQuickRestartKey)) QuickRestart();
 }
 
 }  // namespace hl

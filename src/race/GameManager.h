@@ -17,7 +17,9 @@
 #include "platform/core/Event.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Object.h"
+#include "platform/core/Random.h"
 #include "platform/core/Routine.h"
+#include "platform/input/KeyCode.h"
 #include "progress/GameEnums.h"
 #include "progress/Race.h"
 #include "race/RaceReport.h"
@@ -37,6 +39,7 @@ class Texture;
 class Transform;
 
 class AudioManager_GP;
+class BestRun;
 class CarCameraScript;
 class CarController_QV;
 class CarCustomizer;
@@ -79,6 +82,7 @@ class GameManager : public Component {
   SkidMarks* SkidmarksManager = nullptr;
   Transform* _reflectionProbe = nullptr;
   RuntimeBatcher* runtimeBatcher = nullptr;
+  BestRun* bestRun = nullptr;      // the level's personal best: splits, ghost, recording
   GameObject* Controls = nullptr;  // the scene's on-screen controls root
   ParticleSystem* speedParticles = nullptr;
   ParticleSystem* RainParticle = nullptr;
@@ -178,6 +182,22 @@ class GameManager : public Component {
   // Every way out of the race. `state` is not used.
   void LoadingScene(GameScenes Scene, GP_State state, UserFlow flow, bool ShowInfo);
 
+  // Back to the start line of the same level at once (the restart key, the HUD's restart button): the race
+  // scene is built again with no loading screen, no fly-in and no ad, and a short countdown. Refused
+  // (false) while the race is still loading, paused, covered by an ad, between the finish and its result
+  // screen, or already leaving.
+  bool QuickRestart();
+  bool CanQuickRestart() const;
+  // The HUD, when the start sequence hands over and the race runs.
+  void RaceStarted();
+  // The race scene's builder, before it builds anything. A quick restart draws the same random numbers as
+  // the first build of the race did (the opponents choose their pace as they spawn), and the same again
+  // from the moment the race starts, however long the start sequence before it ran: the restarted race is
+  // the race the first one was, whatever happened in it.
+  static void SceneBuildStarts(bool quickRestart);
+  // The key that asks for a quick restart; a gamepad's Back button presses it too.
+  static constexpr KeyCode kQuickRestartKey = KeyCode::Backspace;
+
   void AddSecondaryMissionProgress(float val);
   void UpdateSecondaryMissionProgress(float val);
   void MinusSecondaryMissionProgress(float val);
@@ -204,11 +224,18 @@ class GameManager : public Component {
   void PlaceCarInScene(GameObject& car);
   void StopPlayerCarFeedback();
   void RecordReport(RaceOutcome outcome);
+  void KeepBest();
   void LogEvent(const std::string& name) const;
   std::string LevelText() const;
   Mode_SO* CurrentMode() const;
   bool IsArcade() const;
   bool reportRecorded = false;
+  bool raceReady = false;   // every asset is in and the start sequence has been created
+  bool leaving = false;     // a quick restart has asked for the scene again
+  bool quickStart = false;  // this scene was built by a quick restart
+  // The random source as the race scene was last built fresh, and as its race started.
+  inline static RandomState sceneStartRandom{};
+  inline static RandomState raceStartRandom{};
   long long setupStartFrame = 0;
   float racingTime = 0.0f;  // scaled seconds while the race ran, for the report
 };

@@ -7,21 +7,25 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkidMarks.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "progress/GlobalManager.h"
 #include "progress/Mode_SO.h"
+#include "race/BestRun.h"
 #include "race/GameManager.h"
 #include "race/PositionManager.h"
 #include "race/RaceManager_QV.h"
 #include "race_screens/CompleteUI.h"
 #include "race_screens/GameplayUI.h"
 #include "race_screens/PauseUI.h"
+#include "race_screens/RaceRewards.h"
 #include "services/AdsManager.h"
 #include "services/AnalyicsManager.h"
 #include "services/AudioManager_GP.h"
@@ -72,10 +76,22 @@ void GameManager::StopPlayerCarFeedback() {
   if (SkidmarksManager) SkidmarksManager->gameObject()->SetActive(false);
 }
 
+// The stars are those the result screen will give for this clock.
+void GameManager::KeepBest() {
+  if (!bestRun || !MyRace) return;
+  const float time = RaceTimeTaken(*MyRace, Timer);
+  const BestUpdate update = bestRun->RaceWon(time, StarsForTime(time, MyRace->Star3Target));
+  report.best = {update.best.time > 0.0f, update.best.time, update.best.stars, update.newTime};
+}
+
 void GameManager::RecordReport(RaceOutcome outcome) {
   if (reportRecorded) return;
   reportRecorded = true;
   report.outcome = outcome;
+  if (!report.best.known && bestRun && bestRun->HasBest()) {
+    const LevelBest& best = bestRun->BestAtStart();
+    report.best = {true, best.time, best.stars, false};
+  }
   if (positionmanager) {
     report.place = positionmanager->PlayerPosition;
     report.cars = static_cast<int>(positionmanager->cars.size());
@@ -111,6 +127,7 @@ void GameManager::FinishLineReached() {
   // Only a win on the newest level moves the mode on; replaying an older level changes nothing.
   if (Mode_SO* mode = CurrentMode()) mode->RecordWin(globalManager->CurrentLevel);
   if (const Mode_SO* mode = CurrentMode()) LogEvent(mode->EventString + "complete_" + LevelText());
+  KeepBest();
   RecordReport(RaceOutcome::Won);
   do_once = true;
   StartCoroutine(CallRewardScreen());
@@ -143,6 +160,7 @@ void GameManager::FailGame() {
   if (Gameplay_obj) {
     Hide(Gameplay_obj->Controls);
     Hide(Gameplay_obj->PauseBtn);
+    Hide(Gameplay_obj->QuickRestartBtn);
     Hide(Gameplay_obj->CamBtn);
     Hide(Gameplay_obj->TimerPanel);
   }
@@ -254,6 +272,42 @@ void GameManager::OnSceneLoadFailed() {
   if (Loading_obj) Loading_obj->onLoadFailed.Remove(this, &GameManager::OnSceneLoadFailed);
   if (Pause_obj) Pause_obj->StayAfterFailedLoad();
   if (Complete_obj) Complete_obj->StayAfterFailedLoad();
+}
+
+// Between the finish and its result screen (or a failure and its screen) the race is still being paid
+// for; a restart there would lose the reward, so it waits for the screen.
+bool GameManager::CanQuickRestart() const {
+  if (!globalManager || !raceReady || leaving || state == GP_State::Pause) return false;
+  if (Time::timeScale() <= 0.0f) return false;  // an ad or a waiting tutorial covers the race
+  if (Loading_obj && Loading_obj->IsLoadingScene()) return false;
+  const bool ended = do_once || IsGameFailed;
+  return !ended || state == GP_State::Complete || state == GP_State::Fail;
+}
+
+void GameManager::SceneBuildStarts(bool quickRestart) {
+  if (quickRestart)
+    Random::SetState(sceneStartRandom);
+  else
+    sceneStartRandom = Random::GetState();
+}
+
+void GameManager::RaceStarted() {
+  if (quickStart)
+    Random::SetState(raceStartRandom);
+  else
+    raceStartRandom = Random::GetState();
+}
+
+bool GameManager::QuickRestart() {
+  if (!CanQuickRestart()) return false;
+  leaving = true;
+  LogEvent("G_QuickRestart_" + LevelText());
+  RecordReport(report.outcome);  // an unfinished race is recorded as such, like any race left early
+  Time::SetTimeScale(1.0f);
+  globalManager->userFlow = UserFlow::restart;
+  globalManager->quickRestart = true;
+  SceneManager::LoadScene(static_cast<int>(GameScenes::GamePlay));
+  return true;
 }
 
 void GameManager::ShowMissionValue(float value, bool wholeNumber) {

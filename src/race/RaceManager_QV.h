@@ -5,6 +5,7 @@
 // podium finish counts. At load it places the player's car, gives the standings the track's nodes and spawns
 // the opponents strictly one after another; while the race runs it drives the clock on the HUD, pulses it in
 // the last five seconds and ends the race when it runs out.
+#include <cstdint>
 #include <vector>
 
 #include "platform/assets/AssetSystem.h"
@@ -42,6 +43,9 @@ class RaceManager_QV : public Component {
   bool isTimeElimination = false;
   std::vector<int> eliminationTimes;  // seconds added at each round, in order
   Transform* EndWall = nullptr;       // where the cars head after the last node
+  // A fingerprint of what the layout was built from, set by its builder: a ghost recorded on another
+  // version of the layout does not fit this one. 0 when unknown.
+  std::uint64_t layoutHash = 0;
 
   // Run time.
   std::vector<Ref<GameObject>> enemyList;

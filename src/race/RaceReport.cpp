@@ -66,6 +66,10 @@ Json ToJson(const RaceReport& report) {
   race["stats"] = std::move(stats);
   race["mission"] = std::move(mission);
   race["rewards"] = ToJson(report.rewards);
+  race["best"] =
+      report.best.known
+          ? Json{{"time", report.best.time}, {"stars", report.best.stars}, {"new", report.best.isNew}}
+          : Json();
   return race;
 }
 

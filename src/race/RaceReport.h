@@ -31,6 +31,14 @@ struct RaceRewardsReport {
   bool doubled = false;
 };
 
+// The level's personal best after this race; `known` is false while the level has never been finished.
+struct RaceBestReport {
+  bool known = false;
+  float time = 0.0f;
+  int stars = 0;
+  bool isNew = false;  // this race set the best time
+};
+
 struct RaceReport {
   std::string mode;  // the mode's name, "Arcade", "Classic", ...
   int level = 0;     // 1-based
@@ -50,6 +58,7 @@ struct RaceReport {
   bool secondaryMissionComplete = false;
   long long frames = 0;  // frames from the scene's start to the end of the race
   RaceRewardsReport rewards;
+  RaceBestReport best;
 };
 
 // "won", "lost", "unfinished".
@@ -57,7 +66,8 @@ const char* NameOf(RaceOutcome outcome);
 // The report's "race" object: "mode", "level", "outcome", "won", "place", "cars", "time", "clock", "frames",
 // "stats" {"airTime", "drift", "stunts", "nitroCollected", "checkPoints"} and
 // "mission" {"type", "target", "current", "complete"} and "rewards" {"rows": [{"label", "amount", "silver",
-// "gold"}], "stars", "silver", "gold", "doubled"} (null until the result screen has paid).
+// "gold"}], "stars", "silver", "gold", "doubled"} (null until the result screen has paid) and "best"
+// {"time", "stars", "new"} (null while the level has never been finished).
 Json ToJson(const RaceRewardsReport& rewards);
 Json ToJson(const RaceReport& report);
 

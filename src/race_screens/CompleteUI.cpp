@@ -1,6 +1,7 @@
 // The result screen as it opens: the win and loss screens, the reward table with its totals and the looks.
 #include "race_screens/CompleteUI.h"
 
+#include <cstdio>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -62,6 +63,24 @@ RewardRates CompleteUI::Rates() const {
 
 CompleteUI::CompleteUI() : Menu(MenuPanels::Complete, AnimationHash(kInClip), AnimationHash(kOutClip)) {}
 
+std::string CompleteUI::BestText(bool known, float time, bool isNew) {
+  if (!known) return "";
+  const int minutes = static_cast<int>(time / 60.0f);
+  char text[48];
+  std::snprintf(text, sizeof text, "%s\n%d:%05.2f", isNew ? "NEW BEST" : "BEST", minutes,
+                static_cast<double>(time - 60.0f * static_cast<float>(minutes)));
+  return text;
+}
+
+void CompleteUI::ShowBest() {
+  if (!BestTxt) return;
+  const GameManager* gm = Manager();
+  const RaceBestReport best = gm ? gm->report.best : RaceBestReport{};
+  BestTxt->text = BestText(best.known, best.time, best.isNew);
+  BestTxt->color = best.isNew ? NewBestColor : BestColor;
+  BestTxt->gameObject()->SetActive(best.known);
+}
+
 void CompleteUI::ShowCompleteUI(RaceManager_QV* RM) {
   ++completeShown;
   if (canvas) canvas->SetEnabled(true);
@@ -74,6 +93,7 @@ void CompleteUI::ShowCompleteUI(RaceManager_QV* RM) {
   SetActive(FailNotification, false);
   ShowRewardStats(true);
   SetRaceResutPanelUI(true);
+  ShowBest();
   LogEvent("ClaimReward_" + LevelText());
   ads().ShowBanner(BannerType::LargeBannerType);
   SetActive(DoubleRewardPanel, ads().IsRewardedLoaded());
@@ -85,6 +105,7 @@ void CompleteUI::ShowGameFailUI(RaceManager_QV* RM) {
   Race = RM;
   GameManager* gm = Manager();
   if (gm && gm->vfx_obj) gm->vfx_obj->ToggleEngineSound(false);
+  ShowBest();
   const GlobalManager* global = gm ? gm->globalManager : nullptr;
   const Mode_SO* mode = global ? global->CurrentMode : nullptr;
   const bool newest = mode && global->CurrentLevel == mode->_data.LevelsUnlocked;

@@ -54,6 +54,12 @@ class CompleteUI : public Menu {
   GameObject* DoubleRewardPanel = nullptr;
   Image* TutorialBlackImage = nullptr;
   Text* RacePosVal = nullptr;
+  // The level's personal best beside the place: "NEW BEST" with the time when this race set it.
+  Text* BestTxt = nullptr;
+  Color NewBestColor = Colors::White;
+  Color BestColor = Colors::White;
+  // "NEW BEST\n0:28.16", "BEST\n1:02.50"; empty while the level has never been finished.
+  static std::string BestText(bool known, float time, bool isNew);
   Image* Bg_PH = nullptr;
   Image* Ribbon1 = nullptr;
   Image* Ribbon2_1 = nullptr;
@@ -115,6 +121,7 @@ class CompleteUI : public Menu {
   void OnDestroy() override;
 
  private:
+  void ShowBest();
   GameManager* Manager() const;
   ScreenAds& ads() const;
   std::string LevelText() const;

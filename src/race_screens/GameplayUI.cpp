@@ -100,6 +100,8 @@ void GameplayUI::Start_Cinamatics() {
     return;
   }
   sequence->transform().SetPositionAndRotation(Vec3::zero, Quat::identity);
+  if (quickStart)
+    if (StartAnim* anim = sequence->GetComponent<StartAnim>()) anim->PlayShortCountdown();
   CinaObj = sequence;
 }
 
@@ -108,7 +110,10 @@ void GameplayUI::StartGame() {
   gameStarted = true;
   GameManager* gm = Manager();
   if (canvas) canvas->SetEnabled(true);
-  if (gm) gm->IsGamePlayHalted = false;
+  if (gm) {
+    gm->IsGamePlayHalted = false;
+    gm->RaceStarted();
+  }
   CarCameraScript* rig = gm ? gm->_camera_Parent : nullptr;
   if (rig) rig->StartGame();
   Show(ActualGamePlayPanel, true);
@@ -181,6 +186,7 @@ Routine GameplayUI::DisabledObj() {
 
 void GameplayUI::ShowControlsAfterTutorial(GameObject* tutorial, GameObject* controlSet) {
   Show(PauseBtn, true);
+  Show(QuickRestartBtn, true);
   Show(CamBtn, true);
   Show(NosButton, true);
   Show(tutorial, false);

@@ -52,6 +52,7 @@ class GameplayUI : public Menu {
   Text* Min = nullptr;
   Text* Sec = nullptr;
   Button* PauseBtn = nullptr;
+  Button* QuickRestartBtn = nullptr;  // shown and hidden with the pause button
   Button* CamBtn = nullptr;
   GameObject* wrongWay = nullptr;
   Image* FadeImage = nullptr;
@@ -89,6 +90,9 @@ class GameplayUI : public Menu {
   // Builds the start-sequence object (the camera fly-in and the countdown). Without one the race starts at
   // once when loading ends.
   std::function<GameObject*()> Start_Cine_Obj;
+  // Set by the race controller when the scene was rebuilt by a quick restart: the start sequence plays
+  // its short countdown without the fly-in.
+  bool quickStart = false;
   Ref<GameObject> CinaObj;  // the running start sequence
   GameObject* Arrow_UI = nullptr;
   Race ra;  // the level being raced, given by AllAssetsSpawned

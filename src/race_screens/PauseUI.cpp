@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "progress/GlobalManager.h"
 #include "progress/QualityChoice.h"
+#include "race/BestRun.h"
 #include "race/GameManager.h"
 #include "race_screens/GameplayUI.h"
 #include "race_screens/ScreenAds.h"
@@ -211,6 +212,14 @@ void PauseUI::SetGraphicsQuality(int index) {
   SaveProfile();
 }
 
+void PauseUI::ToggleGhost(bool flag) {
+  SetInteractable(GhostOn, !flag);
+  SetInteractable(GhostOff, flag);
+  BestRun::SetGhostsEnabled(flag);
+  GameManager* gm = Manager();
+  if (gm && gm->bestRun) gm->bestRun->ShowGhost(flag);
+}
+
 void PauseUI::SetUpSettings() {
   GameManager* gm = Manager();
   if (!gm || !gm->globalManager) return;
@@ -218,6 +227,7 @@ void PauseUI::SetUpSettings() {
   ToggleSound(profile.isSoundOn);
   ToggleMusic(profile.isMusicOn);
   SetGraphicsQuality(static_cast<int>(profile.quality));
+  ToggleGhost(BestRun::GhostsEnabled());
 }
 
 }  // namespace hl

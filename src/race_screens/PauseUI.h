@@ -36,6 +36,8 @@ class PauseUI : public Menu {
   Button* SoundOff = nullptr;
   Button* MusicOn = nullptr;
   Button* MusicOff = nullptr;
+  Button* GhostOn = nullptr;  // the best-run ghost, a preference
+  Button* GhostOff = nullptr;
   std::vector<Button*> qualityBtns;  // indexed by QualitySetting
   Transform* TickImg = nullptr;      // marks the chosen quality
   Button* PauseBtn = nullptr;        // the HUD's pause button: the back key pauses only when it could
@@ -47,6 +49,8 @@ class PauseUI : public Menu {
   void ToggleSound(bool flag);
   void ToggleMusic(bool flag);
   void SetGraphicsQuality(int index);
+  // Shows or hides the ghost of this race at once; a ghost turned on mid-race comes with the next race.
+  void ToggleGhost(bool flag);
   // Closes the screen through "PauseOut"; the race resumes when the clip ends.
   void No_Quit();
   // The phone's back key (Escape, a gamepad's Start): pauses the race when the pause button could, and

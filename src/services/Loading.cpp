@@ -67,6 +67,11 @@ void Loading::CloseLoading() {
   });
 }
 
+void Loading::HideAtOnce() {
+  if (canvas) canvas->SetEnabled(false);
+  SetBlocksTouches(false);
+}
+
 void Loading::SetVersionText() {
   if (VersionVal) VersionVal->text = Device::ApplicationVersion();
 }

@@ -54,6 +54,10 @@ class Loading : public Menu {
   void Initialize() override;
   // Shows the screen with its in-clip and loads the scene after `delay` seconds of scaled time.
   void StartLoadingScene(GameScenes SceneToOpen, bool ShowInfo, float delay);
+  bool IsLoadingScene() const { return loading; }
+  // Takes the screen down with no out-clip: a scene that comes back without it (a quick restart) is built
+  // showing it, like every race scene.
+  void HideAtOnce();
   void CloseLoading();
   void SetVersionText();
 

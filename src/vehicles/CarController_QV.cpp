@@ -358,6 +358,7 @@ void CarController_QV::ReachFinish() {
     if (GM->Audio) GM->Audio->PlayFinishSound();
     if (GameplayUI* hud = GM->Gameplay_obj) {
       if (hud->PauseBtn) hud->PauseBtn->gameObject()->SetActive(false);
+      if (hud->QuickRestartBtn) hud->QuickRestartBtn->gameObject()->SetActive(false);
       if (hud->CamBtn) hud->CamBtn->gameObject()->SetActive(false);
     }
   }

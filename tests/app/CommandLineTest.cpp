@@ -6,7 +6,8 @@ namespace hl {
 
 TEST(CommandLine, ReadsEveryOption) {
   auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--frames", "12", "--report", "r.json",
-                             "--race", "Arcade:2", "--autopilot", "--seed", "7", "--skip-splash", "--no-ads"});
+                             "--race", "Arcade:2", "--autopilot", "--seed", "7", "--skip-splash", "--no-ads",
+                             "--ghost", "best.ghost"});
   ASSERT_TRUE(r.options);
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(r.options->dataDir, "/tmp/x");
@@ -17,6 +18,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options->seed, 7u);
   EXPECT_TRUE(r.options->skipSplash);
   EXPECT_TRUE(r.options->noAds);
+  EXPECT_EQ(r.options->ghost, "best.ghost");
   EXPECT_FALSE(ParseCommandLine({}).options->noAds) << "ads are on unless the player says otherwise";
 }
 
@@ -47,7 +49,9 @@ TEST(CommandLine, RejectsBadOptionsWithAReason) {
                                                      {"--perf-report", "p.json", "--headless"},
                                                      {"--quality"},
                                                      {"--quality", "ultra"},
-                                                     {"--quality", "1"}};
+                                                     {"--quality", "1"},
+                                                     {"--ghost"},
+                                                     {"--ghost", "best.ghost"}};  // a ghost needs a race
   for (const auto& args : bad) {
     auto r = ParseCommandLine(args);
     EXPECT_FALSE(r.options) << args[0];

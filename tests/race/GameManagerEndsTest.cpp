@@ -193,3 +193,68 @@ TEST_F(RaceEnds, WinParticleRidesOnTheCarAndCoinsSparkleWhereTheyWere) {
 
 }  // namespace
 }  // namespace hl
+
+namespace hl {
+namespace {
+
+// The quick restart leaves at once: no loading screen, its own event, the race recorded as left.
+TEST_F(RaceEnds, AQuickRestartRebuildsTheRaceAtOnceWithItsOwnEvent) {
+  Start();
+  SceneManager::Register(2, "GamePlay", [](Scene&) {});
+  const Scene* race = engine.ActiveScene();
+  ASSERT_TRUE(gm->QuickRestart());
+  EXPECT_FALSE(gm->QuickRestart()) << "a second press while leaving";
+  EXPECT_FALSE(loading->canvas->enabled());
+  EXPECT_TRUE(global.quickRestart);
+  EXPECT_EQ(global.userFlow, UserFlow::restart);
+  EXPECT_EQ(AnalyticsSdk::ReportedEvents(), (std::vector<std::string>{"Arcadestart_2", "G_QuickRestart_2"}));
+  ASSERT_EQ(RaceReportLog::All().size(), 1u);
+  EXPECT_EQ(RaceReportLog::All()[0].outcome, RaceOutcome::Unfinished);
+  Frames(1);
+  EXPECT_NE(engine.ActiveScene(), race);
+}
+
+// Where the restart key is taken and where not: it would skip the pause screen's own way out, cover an ad,
+// lose the reward being paid, or double a scene load already under way.
+struct RestartCase {
+  const char* what;
+  void (*before)(GameManager&);
+  bool allowed;
+};
+const RestartCase kRestartCases[] = {
+    {"racing", [](GameManager&) {}, true},
+    {"paused", [](GameManager& g) { g.state = GP_State::Pause; }, false},
+    {"under an ad", [](GameManager&) { Time::SetTimeScale(0.0f); }, false},
+    {"between the finish and its screen", [](GameManager& g) { g.FinishLineReached(); }, false},
+    {"between a failure and its screen", [](GameManager& g) { g.FailGame(); }, false},
+    {"on the result screen",
+     [](GameManager& g) {
+       g.FinishLineReached();
+       g.state = GP_State::Complete;
+     },
+     true},
+    {"on the failure screen",
+     [](GameManager& g) {
+       g.FailGame();
+       g.state = GP_State::Fail;
+     },
+     true},
+    {"leaving through a screen",
+     [](GameManager& g) {
+       g.LoadingScene(GameScenes::MainMenu, GP_State::Gameplay, UserFlow::HomeBtn, false);
+     },
+     false},
+};
+
+class QuickRestartWhen : public RaceEnds, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(QuickRestartWhen, IsTakenOnlyWhereTheRaceCanBeLeftThatWay) {
+  Start();
+  GetParam().before(*gm);
+  EXPECT_EQ(gm->CanQuickRestart(), GetParam().allowed) << GetParam().what;
+  Time::SetTimeScale(1.0f);
+}
+INSTANTIATE_TEST_SUITE_P(RaceEnds, QuickRestartWhen, ::testing::ValuesIn(kRestartCases));
+
+}  // namespace
+}  // namespace hl

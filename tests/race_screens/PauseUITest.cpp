@@ -6,7 +6,9 @@
 
 #include "platform/core/Time.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/storage/Prefs.h"
 #include "platform/ui/Button.h"
+#include "race/BestRun.h"
 #include "race_screens/PauseUI.h"
 #include "support/RaceScreensFixture.h"
 
@@ -152,6 +154,21 @@ TEST_F(PauseScreen, SwitchesWriteTheProfileAtOnce) {
   pause->SetGraphicsQuality(-1);
   EXPECT_EQ(global.playerData.quality, QualitySetting::Low);
   EXPECT_EQ(pause->TickImg->parent(), &pause->qualityBtns[0]->transform());
+}
+
+// The ghost switch is a preference: it outlives the race and shows as chosen when the screen opens again.
+TEST_F(PauseScreen, TheGhostSwitchIsKeptAsAPreference) {
+  pause->PauseGame();
+  EXPECT_FALSE(pause->GhostOn->interactable()) << "ghosts are on at first";
+  pause->ToggleGhost(false);
+  EXPECT_FALSE(BestRun::GhostsEnabled());
+  EXPECT_EQ(Prefs::GetInt(BestRun::kGhostsPref, 1), 0);
+  pause->ResumeGame();
+  pause->PauseGame();
+  EXPECT_TRUE(pause->GhostOn->interactable());
+  EXPECT_FALSE(pause->GhostOff->interactable());
+  pause->ToggleGhost(true);
+  EXPECT_TRUE(BestRun::GhostsEnabled());
 }
 
 TEST_F(PauseScreen, ClosingResumesWhenTheOutClipEnds) {

@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/StaticBatching.h"
 #include "progress/CarCustomizer.h"
 
 namespace hl {
@@ -117,6 +118,27 @@ void BuildPhysics(const CarBodyShape& s, GameObject& root) {
 }
 
 }  // namespace
+
+GameObject* CarModels::BuildGhost(const CarModelEntry& entry) {
+  GameObject* root = GameObject::Create("Ghost_" + entry.car->car_Name);
+  Transform* body = &Mount(kBody, &Mount(kBodyPoint, &root->transform())->transform())->transform();
+  auto look = std::make_shared<Material>(Color(0.55f, 0.85f, 1.0f, 0.35f), Material::Shader::Unlit);
+  look->name = "Ghost";
+  look->transparent = true;
+  BuildPaintedParts(entry.body, body, look);
+  Part("Canopy", body, CarBodyMesh::Canopy(entry.body), look);
+  std::vector<MeshRenderer*> parts;
+  root->GetComponentsInChildren(parts);
+  for (MeshRenderer* part : parts) part->isStatic = true;
+  // One mesh under the root: the ghost moves every step, and one renderer follows it more cheaply than
+  // a tree of parts.
+  StaticBatching::Combine(root);
+  Destroy(root->transform().Find(kBodyPoint)->gameObject());
+  std::vector<MeshRenderer*> merged;
+  root->GetComponentsInChildren(merged);
+  for (MeshRenderer* part : merged) part->shadowCastingMode = ShadowCasting::Off;
+  return root;
+}
 
 GameObject* CarModels::Build(const CarModelEntry& entry, Transform* parent, const CarPrefabHook& hook) {
   GameObject* root = GameObject::Create("Car_" + entry.car->car_Name, parent);

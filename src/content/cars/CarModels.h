@@ -31,6 +31,9 @@ class CarModels {
   static void Register(const CarCatalog& catalog, CarPrefabHook hook = {});
   // Builds one car model under `parent` (or at the root of the active scene).
   static GameObject* Build(const CarModelEntry& entry, Transform* parent, const CarPrefabHook& hook = {});
+  // The car's body alone, see-through and casting no shadow, with no collider, body or behaviour: the
+  // best-run ghost, which the race can neither hit nor trigger anything with.
+  static GameObject* BuildGhost(const CarModelEntry& entry);
 
   // Mount names, for the code that looks them up.
   static constexpr const char* kBodyPoint = "carBody_point";

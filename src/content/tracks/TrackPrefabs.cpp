@@ -10,7 +10,11 @@
 #include "content/tracks/TrackLook.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Hash.h"
 #include "platform/storage/ContentPaths.h"
+#include "platform/storage/TextFile.h"
+#include "race/RaceManager_QV.h"
 
 namespace hl {
 
@@ -20,6 +24,7 @@ struct Registry {
   std::vector<std::string> problems;
   std::vector<std::string> keys;
   std::map<std::string, std::string> skies;  // race key -> sky preset
+  std::map<std::string, std::uint64_t> hashes;
 };
 
 Registry& State() {
@@ -89,6 +94,16 @@ bool RegisterEnvironment(EnvironmentCache& cache) {
   return true;
 }
 
+// The layout's file and, for an arcade layout, its environment's: a change to either moves the track.
+std::uint64_t LayoutHash(const std::filesystem::path& file, const std::string* environment) {
+  std::uint64_t hash = Fnv1a64(TextFile::Read(file.string()).text);
+  if (environment) {
+    const std::filesystem::path envFile = file.parent_path().parent_path() / (*environment + ".json");
+    hash = Fnv1a64(TextFile::Read(envFile.string()).text, hash);
+  }
+  return hash;
+}
+
 bool RegisterLayout(const std::filesystem::path& file, EnvironmentCache& cache) {
   std::string key = KeyFromFileName(file);
   if (key.empty()) {
@@ -109,10 +124,15 @@ bool RegisterLayout(const std::filesystem::path& file, EnvironmentCache& cache) 
   }
   State().keys.push_back(key);
   State().skies[key] = env ? env->sky : layout->track.sky;
-  Assets::Register(key, [layout, env](Transform*) -> GameObject* {
+  const std::uint64_t hash =
+      LayoutHash(file, layout->mode == ModeType::Arcade ? &layout->environment : nullptr);
+  State().hashes[key] = hash;
+  Assets::Register(key, [layout, env, hash](Transform*) -> GameObject* {
     std::string why;
     GameObject* root = RaceLayoutBuilder::BuildLayout(*layout, env.get(), why);
     if (!root) Debug::LogError(why);
+    if (RaceManager_QV* rules = root ? root->GetComponent<RaceManager_QV>() : nullptr)
+      rules->layoutHash = hash;
     return root;
   });
   return true;
@@ -147,6 +167,11 @@ const std::vector<std::string>& TrackPrefabs::Keys() { return State().keys; }
 Sky TrackPrefabs::SkyFor(const std::string& raceKey) {
   auto it = State().skies.find(raceKey);
   return SkyPreset(it == State().skies.end() ? "Day" : it->second);
+}
+
+std::uint64_t TrackPrefabs::LayoutHash(const std::string& raceKey) {
+  auto it = State().hashes.find(raceKey);
+  return it == State().hashes.end() ? 0 : it->second;
 }
 
 }  // namespace hl

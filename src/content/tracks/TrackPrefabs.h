@@ -4,6 +4,7 @@
 // Classic_3.json). Files are read and checked at registration, so a broken one is reported at start-up; its
 // key is still registered, with a builder that reports the problem again and makes nothing, so a race that
 // asks for it fails loudly with the reason rather than with an unknown key.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class TrackPrefabs {
   static const std::vector<std::string>& Keys();
   // The sky of a registered race layout (its environment's for Arcade layouts); "Day" when unknown.
   static Sky SkyFor(const std::string& raceKey);
+  // The fingerprint a registered race layout carries (RaceManager_QV::layoutHash); 0 when unknown.
+  static std::uint64_t LayoutHash(const std::string& raceKey);
 };
 
 }  // namespace hl

@@ -6,9 +6,20 @@
 
 namespace hl {
 
+// Where the generator stands: taking it and putting it back replays the same draws from that point.
+struct RandomState {
+  std::uint64_t state = 0;
+  std::uint64_t increment = 0;
+};
+
 class Random {
  public:
   static void InitState(std::uint64_t seed);
+  static RandomState GetState() { return {state, increment}; }
+  static void SetState(const RandomState& s) {
+    state = s.state;
+    increment = s.increment;
+  }
   static std::uint32_t NextUInt();
   static float value();                          // 0 <= v < 1
   static float Range(float min, float max);      // min <= v <= max

@@ -165,6 +165,9 @@ void WindowInputBridge::FeedPadButton(const WindowEvent& e) {
     case Button::Start:
       source = ButtonStart;
       break;
+    case Button::Back:
+      source = ButtonBack;
+      break;
     case Button::RightShoulder:
       source = ShoulderRight;
       break;
@@ -215,8 +218,8 @@ constexpr KeyCode kPadSourceKey[] = {
     KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow,   KeyCode::DownArrow,   // stick
     KeyCode::UpArrow,   KeyCode::DownArrow,  KeyCode::LeftArrow, KeyCode::RightArrow,  // d-pad
     KeyCode::UpArrow,   KeyCode::DownArrow,  KeyCode::N,         KeyCode::C,           // A B X Y
-    KeyCode::Escape,    KeyCode::N,        // start, right shoulder
-    KeyCode::DownArrow, KeyCode::UpArrow,  // triggers
+    KeyCode::Escape,    KeyCode::Backspace,  KeyCode::N,  // start, back, right shoulder
+    KeyCode::DownArrow, KeyCode::UpArrow,                 // triggers
 };
 }  // namespace
 

@@ -7,8 +7,8 @@
 //   - touches: real fingers numbered from 1 in the order they came down (a lifted finger's number is given
 //     again), at most kMaxFingers at once;
 //   - gamepads: the left stick and the d-pad are the arrow keys, the right trigger or A throttles (up), the
-//     left trigger or B brakes (down), X or the right shoulder is nitro (N), Y the camera (C) and Start pause
-//     (Escape).
+//     left trigger or B brakes (down), X or the right shoulder is nitro (N), Y the camera (C), Start pause
+//     (Escape) and Back (Select) the quick restart (Backspace).
 // A key held by several sources (the keyboard's arrow and a pad's stick) stays down until the last lets go.
 // Positions arrive in pixels from the window's top-left corner and are fed from the bottom-left, as the input
 // module counts them, against Screen's height (the window keeps Screen at its drawable size). The mouse
@@ -77,6 +77,7 @@ class WindowInputBridge {
     ButtonX,
     ButtonY,
     ButtonStart,
+    ButtonBack,
     ShoulderRight,
     TriggerLeft,
     TriggerRight,

@@ -198,6 +198,7 @@ TEST_F(InputBridgeTest, GamepadButtonsDriveTheGameKeys) {
       {Button::RightShoulder, KeyCode::N},
       {Button::Y, KeyCode::C},
       {Button::Start, KeyCode::Escape},
+      {Button::Back, KeyCode::Backspace},
       {Button::DpadUp, KeyCode::UpArrow},
       {Button::DpadDown, KeyCode::DownArrow},
       {Button::DpadLeft, KeyCode::LeftArrow},
