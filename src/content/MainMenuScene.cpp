@@ -39,6 +39,7 @@ void BuildScreens(MainMenuManager& menu, GameData& data) {
   menu.Home_obj = BuildHome(&Links()).home;
   menu.ModeSelection_obj = BuildModeSelection(data.modes).panel;
   menu.LevelSelection_obj = BuildLevelSelection(MostLevels(data.modes)).panel;
+  menu.LevelSelection_obj->Bests = &data.bests;
   QuitDialog quit = BuildQuitDialog();
   menu.Quit_obj = quit.quit;
   Ref<MainMenuManager> owner(&menu);

@@ -1,6 +1,8 @@
 #include "menu/LevelSelection.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "menu/MainMenuManager.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "progress/GlobalManager.h"
 #include "progress/Mode_SO.h"
+#include "progress/PersonalBests.h"
 #include "services/AnalyicsManager.h"
 
 namespace hl {
@@ -135,6 +138,28 @@ void LevelSelection::ShowButton(const LevelSelection_PH& button, int n, int u) {
     button.LevelNo->text = std::to_string(n);
     button.LevelNo->color = s.LvlNoColor;
   }
+  ShowBest(button, s.LockFlag ? n : 0);
+}
+
+// Level 0 (a locked level) shows none.
+void LevelSelection::ShowBest(const LevelSelection_PH& button, int n) {
+  const LevelBest* best = Bests && Mode && n > 0 ? Bests->Find(Mode->Name(), n) : nullptr;
+  const bool known = best && best->time > 0.0f;
+  if (button.BestTime) {
+    button.BestTime->gameObject()->SetActive(known);
+    if (known) button.BestTime->text = BestTimeText(best->time);
+  }
+  for (std::size_t i = 0; i < button.BestStars.size(); ++i)
+    if (Image* star = button.BestStars[i])
+      star->gameObject()->SetActive(known && static_cast<int>(i) < best->stars);
+}
+
+std::string LevelSelection::BestTimeText(float seconds) {
+  const int hundredths = static_cast<int>(std::lround(std::max(0.0f, seconds) * 100.0f));
+  char text[24];
+  std::snprintf(text, sizeof text, "%d:%02d.%02d", hundredths / 6000, hundredths / 100 % 60,
+                hundredths % 100);
+  return text;
 }
 
 // Two endless loops on the newest level's frame, each restarting from its beginning: a fade out, and a pulse

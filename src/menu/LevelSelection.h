@@ -2,6 +2,7 @@
 // The level row of one mode: a horizontally scrolling row of level buttons showing which levels are done,
 // which one is the newest (it blinks and pulses) and which are locked. It opens scrolled to where the
 // newest level is; a playable level's button starts that race, once.
+#include <string>
 #include <vector>
 
 #include "menu/LevelActivity.h"
@@ -12,6 +13,7 @@ namespace hl {
 
 class GameObject;
 class Mode_SO;
+class PersonalBests;
 class RectTransform;
 class ScrollRect;
 
@@ -34,6 +36,7 @@ class LevelSelection : public Menu {
   ScrollRect* scrollRect = nullptr;
   std::vector<LevelSelection_PH> LevelBtns;        // button i is level i + 1
   std::vector<LevelActivity> LevelStatusSettings;  // indexed by LevelBtnStatus
+  PersonalBests* Bests = nullptr;                  // the player's best per level; none: no bests shown
 
   // The row's layout: the buttons are placed along the content at this pitch and the content is sized to
   // the shown ones (a hidden button takes no room), so the scroll positions run from the first level to
@@ -50,12 +53,15 @@ class LevelSelection : public Menu {
   // The row's opening scroll position for `levelsUnlocked`, for a mode with `totalLevels` (< 0: not
   // scrolled).
   static float OpeningPosition(int levelsUnlocked, int totalLevels);
+  // "1:05.27".
+  static std::string BestTimeText(float seconds);
 
  private:
   void FillLevels();
   void FitContent(int shown);
   void PlaceRow(int levelsUnlocked, int totalLevels);
   void ShowButton(const LevelSelection_PH& button, int levelNumber, int levelsUnlocked);
+  void ShowBest(const LevelSelection_PH& button, int levelNumber);
   void Blink(Image& boundary);
   void LeaveToGameplay();
 };

@@ -91,8 +91,17 @@ LevelSelection_PH BuildLevelButton(Transform& content, int index) {
   b.Boundary->type = Image::Type::Simple;
   b.LevelNo =
       MakeLabel("LevelNo", t, At(0.0f, 25.0f, 100.0f, 70.0f), std::to_string(index + 1), 52, kText, true);
-  b.LevelStatus = MakeLabel("LevelStatus", t, At(0.0f, -60.0f, 160.0f, 40.0f), "", 24, kText, true);
+  b.LevelStatus = MakeLabel("LevelStatus", t, At(0.0f, -52.0f, 160.0f, 30.0f), "", 24, kText, true);
   b.Lock = MakeIcon("Lock", t, At(56.0f, 72.0f, 44.0f, 44.0f), sprite::kLock);
+  // The best run along the bottom, hidden until there is one: its stars and its time.
+  b.BestTime = MakeLabel("BestTime", t, At(40.0f, -82.0f, 90.0f, 26.0f), "", 20, kMuted, true);
+  b.BestTime->gameObject()->SetActive(false);
+  for (int i = 0; i < 3; ++i) {
+    Image* star = MakeIcon("BestStar" + std::to_string(i + 1), t,
+                           At(-62.0f + 22.0f * static_cast<float>(i), -82.0f, 22.0f, 22.0f), sprite::kStar);
+    star->gameObject()->SetActive(false);
+    b.BestStars[static_cast<std::size_t>(i)] = star;
+  }
   return b;
 }
 

@@ -25,6 +25,7 @@
 #include "progress/GlobalManager.h"
 #include "progress/ModeCatalog.h"
 #include "progress/Mode_SO.h"
+#include "progress/PersonalBests.h"
 #include "support/TempDataFolder.h"
 
 namespace hl {
@@ -218,6 +219,34 @@ TEST_F(SelectionScreensTest, TwoQuickTapsStartOnlyTheFirstLevel) {
   EXPECT_EQ(gm.CurrentLevel, 2);
   EXPECT_EQ(menu->CurrentPanel, MenuPanels::MMLoding);
   EXPECT_EQ(s.LevelNo, 2);
+}
+
+// A finished level shows its best time and most stars; one never finished, or locked, shows none.
+TEST_F(SelectionScreensTest, FinishedLevelsShowTheirBestTimeAndStars) {
+  PersonalBests bests;
+  bests.RecordFinish("Classic", 1, 65.27f, 2, {});
+  bests.RecordFinish("Classic", 4, 30.0f, 3, {});  // somehow recorded, but the level is locked now
+  Mode_SO& mode = MakeMode(6, 2);
+  if (!levels.panel) {
+    levels = BuildLevelSelection(6);
+    menu->LevelSelection_obj = levels.panel;
+  }
+  levels.panel->Bests = &bests;
+  LevelSelection& s = OpenLevels(mode);
+  struct Case {
+    int level;
+    const char* time;  // empty: no best shown
+    int stars;
+  };
+  for (const Case& c : {Case{1, "1:05.27", 2}, Case{2, "", 0}, Case{4, "", 0}}) {
+    SCOPED_TRACE(c.level);
+    const LevelSelection_PH& b = s.LevelBtns[static_cast<std::size_t>(c.level - 1)];
+    EXPECT_EQ(b.BestTime->gameObject()->activeSelf(), *c.time != '\0');
+    if (*c.time) EXPECT_EQ(b.BestTime->text, c.time);
+    int stars = 0;
+    for (Image* star : b.BestStars) stars += star->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(stars, c.stars);
+  }
 }
 
 }  // namespace
