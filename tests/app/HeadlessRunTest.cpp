@@ -71,9 +71,10 @@ TEST(HeadlessRun, KeepsAnExistingProfileAndRecoversADamagedOne) {
   nlohmann::json report = ReadJson(folder.File("report.json"));
   EXPECT_EQ(report["profile"]["TotalGold"], 55);
   EXPECT_EQ(report["profile"]["TotalSilver"], 7);
-  EXPECT_EQ(report["profile"]["isSoundOn"], false);  // missing members read as false
-  ASSERT_FALSE(report["errors"].empty());
-  EXPECT_NE(report["errors"][0].get<std::string>().find("ClassicMode.json"), std::string::npos);
+  EXPECT_EQ(report["profile"]["isSoundOn"], true);  // a missing member takes its first-start value
+  const std::string errors = report["errors"].dump();
+  EXPECT_NE(errors.find("ClassicMode.json"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("PlayerData.json"), std::string::npos) << errors;
   nlohmann::json classic = ReadJson(folder.File("ClassicMode.json"));  // rewritten from memory
   EXPECT_EQ(classic["isModeUnlocked"], false);
 }
