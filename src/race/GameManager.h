@@ -175,6 +175,15 @@ class GameManager : public Component {
   void StartBrake(bool flag);
   void StartNOS();
 
+  // A set-up step that cannot go on calls this, once or more: the first call reports `why` in one line,
+  // records the failure for the run's report, shows the player a notification over the loading screen and
+  // goes back to the menu after it. The set-up stops there; later calls are ignored.
+  void RaceSetUpFailed(const std::string& why);
+  bool SetUpFailed() const { return setUpFailed; }
+  // The pop-up's text and how long it shows before the menu loads (seconds).
+  static constexpr const char* kSetUpFailedText = "This race could not be loaded";
+  static constexpr float kSetUpFailedSeconds = 3.0f;
+
   // Every way out of the race. `state` is not used.
   void LoadingScene(GameScenes Scene, GP_State state, UserFlow flow, bool ShowInfo);
 
@@ -198,7 +207,7 @@ class GameManager : public Component {
   void OnCarLoaded(const InstantiateHandle& handle);
   void OnWheelLoaded(const InstantiateHandle& handle);
   void ShowMissionValue(float value, bool wholeNumber);
-  bool LayoutIsPlayable(GameObject& layout) const;
+  bool LayoutIsPlayable(GameObject& layout, std::string& refused) const;
   void AssembleCar();
   void PlaceCarInScene(GameObject& car);
   void StopPlayerCarFeedback();
@@ -208,6 +217,7 @@ class GameManager : public Component {
   Mode_SO* CurrentMode() const;
   bool IsArcade() const;
   bool reportRecorded = false;
+  bool setUpFailed = false;
   long long setupStartFrame = 0;
   float racingTime = 0.0f;  // scaled seconds while the race ran, for the report
 };

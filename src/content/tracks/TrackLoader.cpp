@@ -345,7 +345,7 @@ bool TrackLoader::ParseTrackText(std::string_view text, const std::string& sourc
   std::string why;
   std::optional<Json> json = ParseJsonText(text, &why);
   if (!json) {
-    error = source + ": not valid JSON: " + why;
+    error = source + ": " + why;
     return false;
   }
   return ParseTrack(*json, source, "", out, error);
@@ -366,7 +366,7 @@ bool TrackLoader::ParseLayoutText(std::string_view text, const std::string& sour
   std::string why;
   std::optional<Json> json = ParseJsonText(text, &why);
   if (!json) {
-    error = source + ": not valid JSON: " + why;
+    error = source + ": " + why;
     return false;
   }
   TrackFieldReader r(source);

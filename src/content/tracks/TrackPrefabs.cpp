@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "content/tracks/RaceLayoutBuilder.h"
 #include "content/tracks/TrackLoader.h"
@@ -19,7 +20,8 @@ namespace {
 struct Registry {
   std::vector<std::string> problems;
   std::vector<std::string> keys;
-  std::map<std::string, std::string> skies;  // race key -> sky preset
+  std::map<std::string, std::string> refused;  // key -> why
+  std::map<std::string, std::string> skies;    // race key -> sky preset
 };
 
 Registry& State() {
@@ -27,12 +29,20 @@ Registry& State() {
   return registry;
 }
 
+// The same files are registered again by each engine of the run (the command line's check, the game):
+// a broken file is reported once.
+void ReportOnce(const std::string& problem) {
+  static std::set<std::string> reported;
+  if (reported.insert(problem).second) Debug::LogError(problem);
+}
+
 void Refuse(const std::string& key, const std::string& problem) {
-  Debug::LogError(problem);
+  ReportOnce(problem);
   State().problems.push_back(problem);
   State().keys.push_back(key);
+  State().refused[key] = problem;
   Assets::Register(key, [problem](Transform*) -> GameObject* {
-    Debug::LogError(problem);
+    Assets::RefuseBuild(problem);
     return nullptr;
   });
 }
@@ -83,7 +93,7 @@ bool RegisterEnvironment(EnvironmentCache& cache) {
   Assets::Register(TrackPrefabs::kEnvironmentKey, [env](Transform*) -> GameObject* {
     std::string why;
     GameObject* root = RaceLayoutBuilder::BuildEnvironment(*env, why);
-    if (!root) Debug::LogError(why);
+    if (!root) Assets::RefuseBuild(why);
     return root;
   });
   return true;
@@ -93,7 +103,7 @@ bool RegisterLayout(const std::filesystem::path& file, EnvironmentCache& cache) 
   std::string key = KeyFromFileName(file);
   if (key.empty()) {
     std::string problem = file.string() + ": a layout file is named <Mode>_<level>.json";
-    Debug::LogError(problem);
+    ReportOnce(problem);
     State().problems.push_back(problem);
     return false;
   }
@@ -112,7 +122,7 @@ bool RegisterLayout(const std::filesystem::path& file, EnvironmentCache& cache) 
   Assets::Register(key, [layout, env](Transform*) -> GameObject* {
     std::string why;
     GameObject* root = RaceLayoutBuilder::BuildLayout(*layout, env.get(), why);
-    if (!root) Debug::LogError(why);
+    if (!root) Assets::RefuseBuild(why);
     return root;
   });
   return true;
@@ -130,7 +140,7 @@ int TrackPrefabs::RegisterAll(const std::string& tracksDir) {
     if (entry.path().extension() == ".json") files.push_back(entry.path());
   if (ec) {
     std::string problem = tracksDir + "/layouts: cannot be listed: " + ec.message();
-    Debug::LogError(problem);
+    ReportOnce(problem);
     State().problems.push_back(problem);
   }
   std::sort(files.begin(), files.end());
@@ -143,6 +153,11 @@ int TrackPrefabs::RegisterAll() { return RegisterAll(ContentPaths::PathFor("trac
 const std::vector<std::string>& TrackPrefabs::Problems() { return State().problems; }
 
 const std::vector<std::string>& TrackPrefabs::Keys() { return State().keys; }
+
+const std::string* TrackPrefabs::Refusal(const std::string& key) {
+  auto it = State().refused.find(key);
+  return it == State().refused.end() ? nullptr : &it->second;
+}
 
 Sky TrackPrefabs::SkyFor(const std::string& raceKey) {
   auto it = State().skies.find(raceKey);

@@ -30,7 +30,7 @@ class Debug {
   // Every line also goes to this list when set (tests read what was logged).
   static void CaptureInto(std::vector<std::string>* lines);
 
- private:
+  // The text a Log call with these parts writes, for messages that are handed on before they are logged.
   template <class... A>
   static std::string Join(const A&... parts) {
     std::ostringstream out;
