@@ -99,8 +99,9 @@ int GameApp::Run() {
     return 1;
   }
   int status = window ? RunWindowed() : RunHeadless();
-  if (wantedScreenshot && !window) status = 1;
-  Finish();
+  if (wantedScreenshot && !screenshotWritten) status = 1;
+  if (!RaceWentThrough()) status = 1;
+  if (!Finish()) status = 1;
   return status;
 }
 
@@ -191,13 +192,23 @@ void GameApp::BuildSystems() {
   }
 }
 
+// A --race run that could not set its race up, or that had no frame limit and never saw its race end, did
+// not do what it was asked.
+bool GameApp::RaceWentThrough() const {
+  if (options.race.empty() || !data) return true;
+  if (RaceRunSetUpFailed()) return false;
+  return options.frames >= 0 || RaceRunFinished();
+}
+
 int GameApp::RunHeadless() {
   Application::ResetQuitForTests();
   const long long limit = options.frames;
   long long raceEndedAt = -1;
   while (limit < 0 || run.frames < limit) {
-    // A --race run ends a few seconds after its result, once the result sequence has played.
+    // A --race run ends a few seconds after its result, once the result sequence has played; at once when
+    // its race could not be set up (the failure is already reported).
     if (!options.race.empty()) {
+      if (RaceRunSetUpFailed()) break;
       if (raceEndedAt < 0 && RaceRunFinished()) raceEndedAt = run.frames;
       if (raceEndedAt >= 0 && run.frames - raceEndedAt >= kAfterRaceFrames) break;
       if (limit < 0 && run.frames >= kRaceFrameCap) {
@@ -229,6 +240,7 @@ int GameApp::RunWindowed() {
   while (limit < 0 || run.frames < limit) {
     // A timed --race run with no --frames ends like a headless one: a few seconds after the result.
     if (profiler && limit < 0 && !options.race.empty()) {
+      if (RaceRunSetUpFailed()) break;
       if (raceEndedAt < 0 && RaceRunFinished()) raceEndedAt = run.frames;
       if (raceEndedAt >= 0 && run.frames - raceEndedAt >= kAfterRaceFrames) break;
       if (run.frames >= kRaceFrameCap) break;
@@ -243,7 +255,7 @@ int GameApp::RunWindowed() {
     // Screenshots step a fixed time so that the same frames draw the same picture.
     engine->Frame(fixedStep ? kHeadlessFrameTime : pacer.FrameTime());
     ++run.frames;
-    if (screenshot && run.frames == limit && !SaveScreenshot()) status = 1;
+    if (screenshot && run.frames == limit) screenshotWritten = SaveScreenshot();
     if (profiler)
       RecordFrame(frameBegin);
     else
@@ -334,16 +346,17 @@ bool GameApp::SaveScreenshot() {
   return true;
 }
 
-void GameApp::Finish() {
+bool GameApp::Finish() {
+  bool written = true;
   if (profiler) {
     const QualityLevel& q = QualitySettings::Current();
     Json extra = {{"quality", q.name},
                   {"window", {{"width", window ? window->width() : 0}, {"height", window ? window->height() : 0},
                               {"videoDriver", window ? window->videoDriver() : std::string("none")}}},
                   {"race", options.race}};
-    WriteRunReport(options.perfReport, profiler->Summary(extra));
+    written = WriteRunReport(options.perfReport, profiler->Summary(extra));
   }
-  if (options.report.empty()) return;
+  if (options.report.empty()) return written;
   if (engine) run.scenes = SceneManager::EnteredScenes();
   GameData empty;
   const GameData& source = data ? *data : empty;
@@ -353,7 +366,7 @@ void GameApp::Finish() {
     report["race"] = race["race"];
     report["modes"] = race["modes"];
   }
-  WriteRunReport(options.report, report);
+  return WriteRunReport(options.report, report) && written;
 }
 
 }  // namespace hl

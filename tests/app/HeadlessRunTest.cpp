@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/ContentPaths.h"
 #include "support/TempDataFolder.h"
 
 namespace hl {
@@ -22,8 +24,9 @@ struct ProcessResult {
   std::string output;  // stdout and stderr together
 };
 
-ProcessResult RunGame(const std::string& args) {
-  std::string command = std::string(HOVERLINE_BINARY) + " " + args + " 2>&1";
+// `env` is put before the command ("NAME=value ").
+ProcessResult RunGame(const std::string& args, const std::string& env = "") {
+  std::string command = env + std::string(HOVERLINE_BINARY) + " " + args + " 2>&1";
   ProcessResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -39,6 +42,86 @@ nlohmann::json ReadJson(const std::string& path) {
   std::stringstream text;
   text << in.rdbuf();
   return nlohmann::json::parse(text.str());
+}
+
+// A copy of the authored data with one file edited, for a run to read through HOVERLINE_DATA_DIR.
+std::string EditedData(const testing::TempDataFolder& folder, const std::string& file,
+                       const std::function<void(std::string&)>& edit) {
+  const std::string copy = folder.File("authored");
+  std::filesystem::copy(ContentPaths::DataDir(), copy, std::filesystem::copy_options::recursive);
+  std::string text = testing::ReadAll(copy + "/" + file);
+  edit(text);
+  testing::WriteRaw(copy + "/" + file, text);
+  return "HOVERLINE_DATA_DIR=" + copy + " ";
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(HeadlessRun, ALevelWhoseLayoutIsRefusedIsNeitherListedNorRaced) {
+  testing::TempDataFolder folder;
+  const std::string env = EditedData(folder, "tracks/layouts/Classic_2.json",
+                                     [](std::string& text) { text.resize(text.size() / 2); });
+  ProcessResult levels = RunGame("--list-levels", env);
+  EXPECT_EQ(levels.status, 0) << levels.output;
+  EXPECT_NE(levels.output.find("Classic:1\n"), std::string::npos);
+  EXPECT_EQ(levels.output.find("Classic:2\n"), std::string::npos) << levels.output;
+  EXPECT_EQ(Occurrences(levels.output, "Classic_2.json"), 1) << "the reason, once: " << levels.output;
+  EXPECT_EQ(Occurrences(levels.output, "not valid JSON"), 1) << levels.output;
+
+  ProcessResult race = RunGame("--headless --data-dir " + folder.path() + " --race Classic:2", env);
+  EXPECT_EQ(race.status, 2) << race.output;
+  EXPECT_EQ(Occurrences(race.output, "hoverline: --race: Classic:2 cannot be raced"), 1) << race.output;
+  EXPECT_EQ(Occurrences(race.output, "Classic_2.json"), 1) << race.output;
+}
+
+TEST(HeadlessRun, ARaceThatCannotBeSetUpEndsAtOnceWithItsErrorInTheReport) {
+  testing::TempDataFolder folder;
+  const std::string env = EditedData(folder, "tracks/layouts/Arcade_1.json", [](std::string& text) {
+    text.replace(text.find("\"car/3\""), 7, "\"car/93\"");  // an opponent car nobody registered
+  });
+  ProcessResult r = RunGame(
+      "--headless --data-dir " + folder.path() + " --race Arcade:1 --report " + folder.File("report.json"), env);
+  EXPECT_EQ(r.status, 1) << r.output;
+  nlohmann::json report = ReadJson(folder.File("report.json"));
+  EXPECT_TRUE(report["race"].is_null());
+  EXPECT_LT(report["frames"].get<int>(), 600) << "the run ends at once, not at its frame cap";
+  EXPECT_EQ(Occurrences(report["errors"].dump(), "the race cannot be set up"), 1) << report["errors"].dump();
+  EXPECT_NE(report["errors"].dump().find("car/93"), std::string::npos);
+}
+
+// A run whose outputs could not be written did not do what it was asked; one written to a pipe or a device
+// did, and the device is still a device.
+TEST(HeadlessRun, ExitsOneWhenAnOutputCannotBeWrittenAndWritesThroughDevices) {
+  testing::TempDataFolder folder;
+  const std::string headless = "--headless --data-dir " + folder.path() + " --frames 3 ";
+  // The perf report and the screenshot need a window: drawn offscreen, no display needed.
+  const std::string windowed = "--data-dir " + folder.path() + " --frames 3 ";
+  const std::string offscreen = "SDL_VIDEODRIVER=offscreen ";
+  const std::string nowhere = folder.File("no/such/folder/out");
+  struct Case {
+    std::string args;
+    std::string env;
+    int status;
+  };
+  const Case cases[] = {
+      {headless + "--report " + nowhere + ".json", "", 1},
+      {headless + "--report " + folder.path(), "", 1},  // a folder is no file
+      {windowed + "--perf-report " + nowhere + ".json", offscreen, 1},
+      {windowed + "--screenshot " + nowhere + ".png", offscreen, 1},
+      {headless + "--report /dev/null", "", 0},
+      {windowed + "--perf-report /dev/null --screenshot /dev/null", offscreen, 0},
+  };
+  for (const Case& c : cases) {
+    ProcessResult r = RunGame(c.args, c.env);
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.output;
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  ProcessResult piped = RunGame(headless + "--report /dev/stdout | cat");
+  EXPECT_NE(piped.output.find("\"frames\": 3"), std::string::npos) << piped.output;
 }
 
 TEST(HeadlessRun, FreshFolderGetsItsFilesAndAReport) {
