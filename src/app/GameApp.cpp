@@ -32,6 +32,7 @@
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/SdkDispatcher.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/AnimatorSystem.h"
 #include "platform/ui/UIEventSystem.h"
@@ -129,8 +130,13 @@ bool GameApp::OpenWindow() {
 
 bool GameApp::Boot() {
   if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
-  if (!DataFolder::Ensure()) {
+  if (!DataFolder::EnsureWritable()) {
     Debug::LogError("cannot use the data folder ", DataFolder::Path());
+    return false;
+  }
+  std::string held;
+  if (!folderLock.Acquire(DataFolder::Path(), held)) {
+    Debug::LogError(held);
     return false;
   }
   Random::InitState(options.seed);

@@ -14,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameProfiler.h"
 #include "app/RunReport.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/window/WindowInputBridge.h"
 
 namespace hl {
@@ -63,6 +64,8 @@ class GameApp {
   bool RaceWentThrough() const;
 
   CommandLine options;
+  // Held from start-up until everything else is gone, the last saves included.
+  DataFolderLock folderLock;
   // Opened before the engine and closed after it: the renderer draws with its context.
   std::unique_ptr<Window> window;
   std::unique_ptr<GameData> data;

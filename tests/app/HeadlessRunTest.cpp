@@ -1,6 +1,8 @@
 // The hoverline program run as a player's machine would run it, headless, in a fresh data folder.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include <array>
@@ -14,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/ContentPaths.h"
+#include "platform/storage/DataFolderLock.h"
 #include "support/TempDataFolder.h"
 
 namespace hl {
@@ -122,6 +125,37 @@ TEST(HeadlessRun, ExitsOneWhenAnOutputCannotBeWrittenAndWritesThroughDevices) {
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
   ProcessResult piped = RunGame(headless + "--report /dev/stdout | cat");
   EXPECT_NE(piped.output.find("\"frames\": 3"), std::string::npos) << piped.output;
+}
+
+TEST(HeadlessRun, AFolderThatCannotBeSavedInIsRefusedAtStart) {
+  testing::TempDataFolder folder;
+  testing::WriteRaw(folder.File("a-file"), "");
+  for (const std::string& dir : {std::string("/proc"), folder.File("a-file"), folder.File("a-file/below")}) {
+    ProcessResult r = RunGame("--headless --frames 3 --data-dir " + dir);
+    EXPECT_EQ(r.status, 1) << dir << "\n" << r.output;
+    EXPECT_NE(r.output.find("data folder " + dir), std::string::npos) << r.output;
+  }
+}
+
+// Two copies of the game on one folder: the second one says which folder is held and by whom, and stops
+// without touching the profile.
+TEST(HeadlessRun, ASecondCopyOnTheSameDataFolderDoesNotStart) {
+  testing::TempDataFolder folder;
+  testing::WriteRaw(folder.File("PlayerData.json"), R"({"TotalGold": 55})");
+  const std::string before = testing::ReadAll(folder.File("PlayerData.json"));
+  DataFolderLock running;  // this test process plays the first copy
+  std::string problem;
+  ASSERT_TRUE(running.Acquire(folder.path(), problem)) << problem;
+  ProcessResult second = RunGame("--headless --frames 3 --data-dir " + folder.path());
+  EXPECT_EQ(second.status, 1) << second.output;
+  EXPECT_NE(second.output.find(folder.path() + " is in use by another copy of the game (process " +
+                               std::to_string(::getpid()) + ")"),
+            std::string::npos)
+      << second.output;
+  EXPECT_EQ(testing::ReadAll(folder.File("PlayerData.json")), before);
+  running.Release();
+  ProcessResult alone = RunGame("--headless --frames 3 --data-dir " + folder.path());
+  EXPECT_EQ(alone.status, 0) << alone.output;
 }
 
 TEST(HeadlessRun, FreshFolderGetsItsFilesAndAReport) {
