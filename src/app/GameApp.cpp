@@ -30,6 +30,8 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/AnalyticsSettings.h"
+#include "platform/storage/ContentPaths.h"
 #include "platform/sdk/SdkDispatcher.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DataFolderLock.h"
@@ -149,6 +151,8 @@ bool GameApp::Boot() {
   engine = std::make_unique<Engine>();
   BuildSystems();
   AnalyticsSdk::Configure(DataFolder::PathFor("analytics.jsonl"));
+  AnalyticsSdk::SetEventsFileLimit(
+      AnalyticsSettings::Load(ContentPaths::PathFor(AnalyticsSettings::kFileName)).eventsFileMaxBytes);
   AnalyticsSdk::SetTimestampSource([] { return Clock::Now().ToText(); });
 
   data->globalManager.Initialize();
