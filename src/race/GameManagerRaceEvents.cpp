@@ -81,7 +81,7 @@ void GameManager::RecordReport(RaceOutcome outcome) {
     report.cars = static_cast<int>(positionmanager->cars.size());
   }
   report.raceTime = racingTime;
-  report.clock = Timer;
+  report.clock = std::max(Timer, 0.0f);  // as the HUD showed it: a count-down stops at nought
   report.totalAirTime = TotalAirTime;
   report.totalDrift = TotalDrift;
   report.totalStunts = TotalStunts;

@@ -2,6 +2,8 @@
 // with its low-time warning, time-out and elimination rounds.
 #include "race/RaceManager_QV.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -173,8 +175,11 @@ void RaceManager_QV::LateUpdate() {
 
 void RaceManager_QV::ShowClock() {
   GameplayUI* hud = GM->Gameplay_obj;
-  min = GM->Timer / 60.0f;
-  sec = std::fmod(GM->Timer, 60.0f);  // keeps the sign of the clock
+  // A count-down that runs out goes below zero for the frame that ends the race; the player's clock stops at
+  // nought.
+  const float shown = std::max(GM->Timer, 0.0f);
+  min = shown / 60.0f;
+  sec = std::fmod(shown, 60.0f);
   if (!hud) return;
   char text[32];
   if (hud->Min) {
