@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Screen.h"
+#include "platform/render/Font.h"
 #include "platform/ui/AnimatorSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -65,6 +66,13 @@ class RaceScreensLayout : public ::testing::TestWithParam<ScreenSize> {
       // 88 reference units is the smallest a thumb hits reliably on a phone held sideways.
       EXPECT_GE(r.width / scale, 87.5f) << screen << ": " << name;
       EXPECT_GE(r.height / scale, 87.5f) << screen << ": " << name;
+      std::vector<Text*> labels;
+      buttons[i]->gameObject()->GetComponentsInChildren<Text>(labels);
+      for (Text* label : labels) {
+        const float room = label->gameObject()->GetComponent<RectTransform>()->rect().width;
+        const float needed = FontAtlas::Get().face(label->bold).Measure(label->text, label->fontSize).x;
+        EXPECT_LE(needed, room + 0.5f) << screen << ": the caption of " << name << " runs out of it";
+      }
       for (std::size_t j = i + 1; j < buttons.size(); ++j)
         EXPECT_FALSE(Overlap(r, ScreenRect(*buttons[j])))
             << screen << ": " << name << " overlaps " << buttons[j]->gameObject()->name;
