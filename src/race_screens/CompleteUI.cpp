@@ -1,6 +1,8 @@
 // The result screen as it opens: the win and loss screens, the reward table with its totals and the looks.
 #include "race_screens/CompleteUI.h"
 
+#include "race_screens/KeepClear.h"
+
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -75,8 +77,15 @@ void CompleteUI::ShowCompleteUI(RaceManager_QV* RM) {
   ShowRewardStats(true);
   SetRaceResutPanelUI(true);
   LogEvent("ClaimReward_" + LevelText());
-  ads().ShowBanner(BannerType::LargeBannerType);
+  ShowLargeBanner();
   SetActive(DoubleRewardPanel, ads().IsRewardedLoaded());
+}
+
+void CompleteUI::ShowLargeBanner() {
+  if (!bannerRoom || bannerRoom->Place())
+    ads().ShowBanner(BannerType::LargeBannerType);
+  else
+    ads().HideBanners();  // no room beside it: the panel's buttons come first
 }
 
 void CompleteUI::ShowGameFailUI(RaceManager_QV* RM) {
@@ -98,7 +107,7 @@ void CompleteUI::ShowGameFailUI(RaceManager_QV* RM) {
   SetRaceResutPanelUI(false);
   ShowRewardStats(false);
   if (gm) gm->state = GP_State::Fail;
-  ads().ShowBanner(BannerType::LargeBannerType);
+  ShowLargeBanner();
   if (ads().IsInterstitialLoaded()) ads().ShowInterstitial(0);
 }
 
