@@ -38,6 +38,15 @@ RectTransform* KeepClear::Frame() const {
 }
 
 Rect KeepClear::FullRect() const {
+  if (!pieces.empty()) {
+    Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (RectTransform* piece : pieces) {
+      const Rect r = piece->ScreenRect();
+      low = glm::min(low, r.min());
+      high = glm::max(high, r.max());
+    }
+    return Rect::MinMax(low, high);
+  }
   RectTransform* f = Frame();
   Rect r = f->ScreenRect();
   const Vector3 scale = f->transform().localScale();
@@ -51,12 +60,12 @@ Rect KeepClear::FullRect() const {
   return r;
 }
 
-std::vector<Rect> KeepClear::Obstacles() const {
-  std::vector<Rect> out;
+void KeepClear::Obstacles(std::vector<Rect>& out) const {
+  out.clear();
   for (BannerType b : banners) out.push_back(BannerRect(b));
+  // Hidden ones too: a control set or a panel may show later without the screen changing size.
   for (RectTransform* other : others)
-    if (other && other->gameObject()->activeInHierarchy()) out.push_back(other->ScreenRect());
-  return out;
+    if (other) out.push_back(other->ScreenRect());
 }
 
 bool KeepClear::ClearAt(const Rect& r, const std::vector<Rect>& obstacles) const {
@@ -71,7 +80,11 @@ bool KeepClear::OnScreen(const Rect& r) const {
          r.yMax() <= static_cast<float>(Screen::height()) + slack;
 }
 
-bool KeepClear::IsClear() const { return ClearAt(FullRect(), Obstacles()); }
+bool KeepClear::IsClear() const {
+  std::vector<Rect> obstacles;
+  Obstacles(obstacles);
+  return ClearAt(FullRect(), obstacles);
+}
 
 bool KeepClear::Place() {
   RectTransform* f = Frame();
@@ -83,7 +96,8 @@ bool KeepClear::Place() {
   f->anchoredPosition = authored;
   placedWidth = Screen::width();
   placedHeight = Screen::height();
-  const std::vector<Rect> obstacles = Obstacles();
+  Obstacles(seen);
+  const std::vector<Rect>& obstacles = seen;
   const Rect home = FullRect();
   if (ClearAt(home, obstacles)) return true;
   const float margin = kMargin * f->scaleFactor();
@@ -114,7 +128,16 @@ bool KeepClear::Place() {
 void KeepClear::Start() { Place(); }
 
 void KeepClear::LateUpdate() {
-  if (Screen::width() != placedWidth || Screen::height() != placedHeight) Place();
+  if (Screen::width() != placedWidth || Screen::height() != placedHeight) {
+    Place();
+    return;
+  }
+  Obstacles(looking);
+  const bool moved = !std::equal(looking.begin(), looking.end(), seen.begin(), seen.end(),
+                                 [](const Rect& a, const Rect& b) {
+                                   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+                                 });
+  if (moved) Place();
 }
 
 }  // namespace hl

@@ -5,7 +5,7 @@
 // rectangles are those the banner views take at the current screen size: the small one (320x50) at the top
 // centre, the large one (300x250) at the bottom right, in density-independent pixels. A screen that shows a
 // banner asks IsClear() first and goes without the banner where there is no room beside it. It places
-// itself again whenever the screen changes size.
+// itself again whenever the screen changes size or what it keeps clear of has moved (a group placed after it).
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -22,6 +22,8 @@ class KeepClear : public Component {
   static constexpr float kMargin = 12.0f;  // canvas units between the piece and what it keeps clear of
 
   RectTransform* frame = nullptr;  // what moves; this object's own rectangle when not set
+  // When set, the rectangle kept clear is theirs together: the frame is a group around them.
+  std::vector<RectTransform*> pieces;
   std::vector<BannerType> banners;
   std::vector<RectTransform*> others;  // they do not move for it
   std::vector<Move> moves{Move::Down};
@@ -42,11 +44,12 @@ class KeepClear : public Component {
   RectTransform* Frame() const;
   // Its full-size screen rectangle: an opening clip may have it scaled down for a moment.
   Rect FullRect() const;
-  std::vector<Rect> Obstacles() const;
+  void Obstacles(std::vector<Rect>& out) const;
   bool ClearAt(const Rect& r, const std::vector<Rect>& obstacles) const;
   bool OnScreen(const Rect& r) const;
 
   Vector2 authored{0.0f, 0.0f};
+  std::vector<Rect> seen, looking;  // the obstacles at the last placement, and now (kept to save allocations)
   bool started = false;
   int placedWidth = -1, placedHeight = -1;
 };
