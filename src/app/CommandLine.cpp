@@ -13,6 +13,16 @@ bool ParseNumber(const std::string& text, long long minimum, long long& out) {
   return true;
 }
 
+// Every seed the random source takes, 0 to 2^64 - 1; no sign, no wrap-around.
+bool ParseSeed(const std::string& text, unsigned long long& out) {
+  if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+  unsigned long long value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return false;
+  out = value;
+  return true;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -87,8 +97,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return {std::nullopt, "--frames needs a whole number of frames"};
       cl.frames = static_cast<int>(number);
     } else if (a == "--seed") {
-      if (!value(text) || !ParseNumber(text, 0, number)) return {std::nullopt, "--seed needs a whole number"};
-      cl.seed = static_cast<unsigned long long>(number);
+      if (!value(text) || !ParseSeed(text, cl.seed))
+        return {std::nullopt, "--seed needs a whole number from 0 to 18446744073709551615"};
     } else {
       return {std::nullopt, "unknown option: " + a};
     }

@@ -30,8 +30,11 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/AnalyticsSettings.h"
+#include "platform/storage/ContentPaths.h"
 #include "platform/sdk/SdkDispatcher.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/AnimatorSystem.h"
 #include "platform/ui/UIEventSystem.h"
@@ -101,8 +104,9 @@ int GameApp::Run() {
     return 1;
   }
   int status = window ? RunWindowed() : RunHeadless();
-  if (wantedScreenshot && !window) status = 1;
-  Finish();
+  if (wantedScreenshot && !screenshotWritten) status = 1;
+  if (!RaceWentThrough()) status = 1;
+  if (!Finish()) status = 1;
   return status;
 }
 
@@ -130,8 +134,13 @@ bool GameApp::OpenWindow() {
 
 bool GameApp::Boot() {
   if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
-  if (!DataFolder::Ensure()) {
+  if (!DataFolder::EnsureWritable()) {
     Debug::LogError("cannot use the data folder ", DataFolder::Path());
+    return false;
+  }
+  std::string held;
+  if (!folderLock.Acquire(DataFolder::Path(), held)) {
+    Debug::LogError(held);
     return false;
   }
   Random::InitState(options.seed);
@@ -144,6 +153,8 @@ bool GameApp::Boot() {
   engine = std::make_unique<Engine>();
   BuildSystems();
   AnalyticsSdk::Configure(DataFolder::PathFor("analytics.jsonl"));
+  AnalyticsSdk::SetEventsFileLimit(
+      AnalyticsSettings::Load(ContentPaths::PathFor(AnalyticsSettings::kFileName)).eventsFileMaxBytes);
   AnalyticsSdk::SetTimestampSource([] { return Clock::Now().ToText(); });
 
   data->globalManager.Initialize();
@@ -200,13 +211,23 @@ void GameApp::BuildSystems() {
   }
 }
 
+// A --race run that could not set its race up, or that had no frame limit and never saw its race end, did
+// not do what it was asked.
+bool GameApp::RaceWentThrough() const {
+  if (options.race.empty() || !data) return true;
+  if (RaceRunSetUpFailed()) return false;
+  return options.frames >= 0 || RaceRunFinished();
+}
+
 int GameApp::RunHeadless() {
   Application::ResetQuitForTests();
   const long long limit = options.frames;
   long long raceEndedAt = -1;
   while (limit < 0 || run.frames < limit) {
-    // A --race run ends a few seconds after its result, once the result sequence has played.
+    // A --race run ends a few seconds after its result, once the result sequence has played; at once when
+    // its race could not be set up (the failure is already reported).
     if (!options.race.empty()) {
+      if (RaceRunSetUpFailed()) break;
       if (raceEndedAt < 0 && RaceRunFinished()) raceEndedAt = run.frames;
       if (raceEndedAt >= 0 && run.frames - raceEndedAt >= kAfterRaceFrames) break;
       if (limit < 0 && run.frames >= kRaceFrameCap) {
@@ -238,6 +259,7 @@ int GameApp::RunWindowed() {
   while (limit < 0 || run.frames < limit) {
     // A timed --race run with no --frames ends like a headless one: a few seconds after the result.
     if (profiler && limit < 0 && !options.race.empty()) {
+      if (RaceRunSetUpFailed()) break;
       if (raceEndedAt < 0 && RaceRunFinished()) raceEndedAt = run.frames;
       if (raceEndedAt >= 0 && run.frames - raceEndedAt >= kAfterRaceFrames) break;
       if (run.frames >= kRaceFrameCap) break;
@@ -252,7 +274,7 @@ int GameApp::RunWindowed() {
     // Screenshots step a fixed time so that the same frames draw the same picture.
     engine->Frame(fixedStep ? kHeadlessFrameTime : pacer.FrameTime());
     ++run.frames;
-    if (screenshot && run.frames == limit && !SaveScreenshot()) status = 1;
+    if (screenshot && run.frames == limit) screenshotWritten = SaveScreenshot();
     if (profiler)
       RecordFrame(frameBegin);
     else
@@ -343,7 +365,8 @@ bool GameApp::SaveScreenshot() {
   return true;
 }
 
-void GameApp::Finish() {
+bool GameApp::Finish() {
+  bool written = true;
   if (profiler) {
     const QualityLevel& q = QualitySettings::Current();
     Json extra = {{"quality", q.name},
@@ -352,9 +375,9 @@ void GameApp::Finish() {
                     {"height", window ? window->height() : 0},
                     {"videoDriver", window ? window->videoDriver() : std::string("none")}}},
                   {"race", options.race}};
-    WriteRunReport(options.perfReport, profiler->Summary(extra));
+    written = WriteRunReport(options.perfReport, profiler->Summary(extra));
   }
-  if (options.report.empty()) return;
+  if (options.report.empty()) return written;
   if (engine) run.scenes = SceneManager::EnteredScenes();
   GameData empty;
   const GameData& source = data ? *data : empty;
@@ -364,7 +387,7 @@ void GameApp::Finish() {
     report["race"] = race["race"];
     report["modes"] = race["modes"];
   }
-  WriteRunReport(options.report, report);
+  return WriteRunReport(options.report, report) && written;
 }
 
 }  // namespace hl

@@ -14,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameProfiler.h"
 #include "app/RunReport.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/window/WindowInputBridge.h"
 
 namespace hl {
@@ -30,7 +31,8 @@ class GameApp {
   explicit GameApp(CommandLine options);
   ~GameApp();
 
-  // Exit status: 0 when the run went through, 1 when the game could not start or a screenshot that was
+  // Exit status: 0 when the run went through; 1 when the game could not start, a --race run's race could
+  // not be set up (or, with no --frames, never ended), or a --report, --perf-report or --screenshot that was
   // asked for could not be written.
   int Run();
 
@@ -57,9 +59,13 @@ class GameApp {
   void SyncScreenSize();
   bool SaveScreenshot();
   void RecordFrame(FrameProfiler::Clock::time_point begin);
-  void Finish();
+  // Writes the reports asked for; false when one could not be written.
+  bool Finish();
+  bool RaceWentThrough() const;
 
   CommandLine options;
+  // Held from start-up until everything else is gone, the last saves included.
+  DataFolderLock folderLock;
   // Opened before the engine and closed after it: the renderer draws with its context.
   std::unique_ptr<Window> window;
   std::unique_ptr<GameData> data;
@@ -69,6 +75,7 @@ class GameApp {
   std::string windowProblem;  // why no window opened
   bool fullscreenAsked = false;
   bool paused = false;  // minimised
+  bool screenshotWritten = false;
   RunRecord run;
   std::shared_ptr<Texture> interfaceAtlas;
   std::unique_ptr<FrameProfiler> profiler;  // --perf-report

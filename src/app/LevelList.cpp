@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "content/RaceRun.h"
+#include "content/tracks/TrackPrefabs.h"
+#include "progress/Mode_SO.h"
 #include "progress/ModeCatalog.h"
 
 namespace hl {
@@ -31,6 +33,13 @@ std::string CheckRaceOption(const std::string& race) {
   std::size_t colon = race.find(':');
   const Mode_SO* mode = modes.Find(race.substr(0, colon));
   if (!mode) return "--race: no mode called '" + race.substr(0, colon) + "'";
+  // The list has just registered the layouts: one it refused is named as such, its reason logged above.
+  const std::string levelText = colon == std::string::npos ? "" : race.substr(colon + 1);
+  for (int level = 1; level <= static_cast<int>(mode->Races.size()); ++level) {
+    if (std::to_string(level) != levelText) continue;
+    if (TrackPrefabs::Refusal(mode->Races[static_cast<std::size_t>(level - 1)].race.key))
+      return "--race: " + race + " cannot be raced: its race layout was refused";
+  }
   return "--race: " + std::string(mode->Name()) + " has no playable level '" + race.substr(colon + 1) + "' (1 to " +
          std::to_string(mode->TotalLevels) + ")";
 }

@@ -19,6 +19,7 @@ Json BuildRunReport(const RunRecord& run, const GameData& data) {
   }
   report["modes"] = modes;
   report["errors"] = Debug::Diagnostics();
+  if (Debug::DroppedDiagnostics() > 0) report["errorsDropped"] = Debug::DroppedDiagnostics();
   return report;
 }
 

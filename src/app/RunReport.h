@@ -14,7 +14,8 @@ struct RunRecord {
   long long frames = 0;
 };
 
-// Builds the report: "scenes", "frames", "analytics", "profile", "modes", "errors".
+// Builds the report: "scenes", "frames", "analytics", "profile", "modes", "errors", and "errorsDropped" when
+// the debug log's bound dropped some of them.
 Json BuildRunReport(const RunRecord& run, const GameData& data);
 bool WriteRunReport(const std::string& path, const Json& report);
 

@@ -29,8 +29,15 @@ GameData::~GameData() {
 GameData* GameData::Current() { return gCurrent; }
 
 bool GameData::LoadAuthoredData(std::string& error) {
-  return modes.LoadDefault(&error) && cars.LoadDefault(TextureLibrary::Get, &error) &&
-         SaveNamesDistinct(modes, cars, error) && menu.LoadDefault(&error);
+  if (!modes.LoadDefault(&error) || !cars.LoadDefault(TextureLibrary::Get, &error) ||
+      !SaveNamesDistinct(modes, cars, error) || !menu.LoadDefault(&error))
+    return false;
+  // The catalogue lives as long as the profile holder beside it.
+  globalManager.SetCarRoster({cars.CarCount(), [this](int i) {
+                                const Cars* car = cars.Car(i);
+                                return car && car->_cardata.isUnlocked;
+                              }});
+  return true;
 }
 
 }  // namespace hl

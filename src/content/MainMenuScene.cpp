@@ -6,9 +6,13 @@
 #include "content/ServiceObjects.h"
 #include "content/menu/GarageScreensBuilder.h"
 #include "content/menu/HomeScreensBuilder.h"
+#include "content/menu/MenuRewardScreensWiring.h"
 #include "content/menu/MenuScreenOrder.h"
 #include "content/menu/SelectionScreensBuilder.h"
+#include "content/menu/SettingsPanelBuilder.h"
+#include "content/menu/ShopPanelBuilder.h"
 #include "content/menu/ShowroomBuilder.h"
+#include "content/menu/TimedRewardsBuilder.h"
 #include "menu/Customization.h"
 #include "menu/Garage.h"
 #include "menu/Home.h"
@@ -19,6 +23,9 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "progress/DailyReward.h"
+#include "progress/GlobalManager.h"
+#include "services/GlobalAudioManager.h"
 #include "services/Loading.h"
 #include "services/NotificationUI.h"
 #include "services/QuitM.h"
@@ -34,9 +41,41 @@ const StoreLinks& Links() {
   return links;
 }
 
+// The settings panel, the shop and the home's rewards column with its two pop-ups. On a first run the
+// calendar stays closed: the tutorial's hint on PLAY comes first.
+void BuildRewardScreens(MainMenuManager& menu, GameData& data) {
+  SettingsPanel settings = BuildSettingsPanel(data.globalManager, data.menu, GlobalAudioManager::Instance);
+  Shop* shop = BuildShopPanel(data.globalManager, data.menu);
+  PlaceMenuRewardScreens(menu, settings, *shop);
+  TimedRewards rewards = BuildTimedRewards(data.globalManager, data.menu);
+  menu.Home_obj->Companion = rewards.column->gameObject();
+  GameObject* daily = rewards.dailyPanel->gameObject();
+  GameObject* more = rewards.moreGamesPanel->gameObject();
+  if (!data.globalManager.playerData.isTutorialCompleted) {
+    daily->SetActive(false);
+    rewards.column->gameObject()->SetActive(false);
+  }
+  Ref<DailyReward> calendar(rewards.daily);
+  Ref<GameObject> dailyRef(daily), moreRef(more);
+  menu.ClosePopup = [calendar, dailyRef, moreRef] {
+    if (GameObject* m = moreRef.Get(); m && m->activeSelf()) {
+      m->SetActive(false);
+      return true;
+    }
+    GameObject* d = dailyRef.Get();
+    if (!d || !d->activeSelf()) return false;
+    if (DailyReward* c = calendar.Get())
+      c->ClosePanal();
+    else
+      d->SetActive(false);
+    return true;
+  };
+}
+
 void BuildScreens(MainMenuManager& menu, GameData& data) {
-  menu.Top_obj = BuildTopBar().bar;
-  menu.Home_obj = BuildHome(&Links()).home;
+  menu.Top_obj = BuildTopBar(true).bar;
+  menu.Home_obj = BuildHome(&Links(), true).home;
+  BuildRewardScreens(menu, data);
   menu.ModeSelection_obj = BuildModeSelection(data.modes).panel;
   menu.LevelSelection_obj = BuildLevelSelection(MostLevels(data.modes)).panel;
   menu.LevelSelection_obj->Bests = &data.bests;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/ui/GameSprites.h"
 #include "content/ui/UiElements.h"
@@ -16,6 +17,7 @@
 #include "race/PositionManager.h"
 #include "race_screens/ArrowPoint.h"
 #include "race_screens/GameplayUI.h"
+#include "race_screens/KeepClear.h"
 #include "race_screens/SpeedMeterSettings.h"
 
 namespace hl {
@@ -139,10 +141,11 @@ void BuildSplit(Transform& panelRoot, GamePlayHud& out) {
 }
 
 void BuildProgress(Transform& panelRoot, GameplayUI& ui, PositionManager& standings) {
-  Image* root = ui::MakeImage("ProgressBar", panelRoot, {kTop, {0, -112}, {440, 44}}, kPanel, sprite::kPanel);
+  // Narrow enough to pass between the corner panels on a square screen.
+  Image* root = ui::MakeImage("ProgressBar", panelRoot, {kTop, {0, -112}, {360, 44}}, kPanel, sprite::kPanel);
   ui.ProgressBar = root->gameObject();
   Label("Caption", T(root), {kLeft, {12, 0}, {84, 36}}, "TRACK", 20, kDim, TextAnchor::MiddleLeft, true);
-  ui::ProgressBar bar = ui::MakeProgressBar("Bar", T(root), {kLeft, {98, 0}, {240, 20}}, kTrack, kProgress);
+  ui::ProgressBar bar = ui::MakeProgressBar("Bar", T(root), {kLeft, {98, 0}, {160, 20}}, kTrack, kProgress);
   ui.ProgressFill = bar.filler;
   bar.filler->SetLocalScale({0.0f, 1.0f, 1.0f});
   const Vector2 right{1.0f, 0.5f};
@@ -154,7 +157,7 @@ void BuildProgress(Transform& panelRoot, GameplayUI& ui, PositionManager& standi
 
 void BuildCheckPoints(Transform& panelRoot, GameplayUI& ui) {
   Image* panel =
-      ui::MakeImage("CP_Left_Panel", panelRoot, {kLeft, {24, 20}, {220, 100}}, kPanel, sprite::kPanel);
+      ui::MakeImage("CP_Left_Panel", panelRoot, {kTopLeft, {24, -270}, {220, 100}}, kPanel, sprite::kPanel);
   ui.CP_Left_Panel = panel->gameObject();
   Label("Caption", T(panel), {kTop, {0, -6}, {210, 28}}, "CHECK POINTS", 20, kDim, TextAnchor::MiddleCenter,
         true);
@@ -182,9 +185,9 @@ void BuildMission(Transform& panelRoot, GameplayUI& ui) {
 
 void BuildObjective(Transform& panelRoot, GameplayUI& ui) {
   Image* banner =
-      ui::MakeImage("ObjectiveShow", panelRoot, {kTop, {0, -170}, {660, 84}}, kPanel, sprite::kPanel);
+      ui::MakeImage("ObjectiveShow", panelRoot, {kTop, {0, -170}, {440, 84}}, kPanel, sprite::kPanel);
   ui.ObjectiveShow = banner->gameObject();
-  ui.ObjectText = ui::MakeText("ObjectText", T(banner), {kCenter, {0, 0}, {630, 76}}, "", 26, kWhite,
+  ui.ObjectText = ui::MakeText("ObjectText", T(banner), {kCenter, {0, 0}, {420, 76}}, "", 24, kWhite,
                                TextAnchor::MiddleCenter, true);
   ui.ObjectiveShow->SetActive(false);
 
@@ -353,6 +356,68 @@ Animator* BuildQuit(GamePlayHud& out) {
   return animator;
 }
 
+RectTransform* RectOf(Transform& parent, const char* name) {
+  Transform* t = parent.Find(name);
+  return t ? t->gameObject()->GetComponent<RectTransform>() : nullptr;
+}
+
+// The top row goes below the small banner, in three groups that move as one (the clock with the track
+// progress and the objective under it; the place with the nitro gauge; the pause and camera buttons with
+// the mission); the objective then keeps clear of the corners' panels, and the speedometer of the touch
+// controls, wherever the screen's shape puts them.
+void KeepHudClear(Transform& panels, GamePlayHud& out) {
+  struct GroupDesc {
+    const char* name;
+    std::vector<const char*> members;
+  };
+  const GroupDesc groups[] = {
+      {"TopLeftGroup", {"PositionPanel", "NitroGauge", "SideObectivePanel", "CP_Left_Panel"}},
+      {"TopCentreGroup", {"TimerPanel", "ProgressBar", "ObjectiveShow"}},
+      {"TopRightGroup", {"PauseBtn", "CamBtn", "SecondaryMission_Panel"}},
+  };
+  for (const GroupDesc& g : groups) {
+    RectTransform* group = ui::MakeStretched(g.name, panels);
+    std::vector<RectTransform*> pieces;
+    for (const char* member : g.members) {
+      RectTransform* piece = RectOf(panels, member);
+      if (!piece) continue;
+      piece->transform().SetParent(&group->transform(), false);
+      pieces.push_back(piece);
+    }
+    group->gameObject()->AddComponentWith<KeepClear>([&](KeepClear& k) {
+      k.banners = {BannerType::SmallBannerType};
+      k.pieces = pieces;
+      k.moves = {KeepClear::Move::Down};
+    });
+  }
+  if (RectTransform* objective = RectOf(*panels.Find("TopCentreGroup"), "ObjectiveShow")) {
+    Transform& left = *panels.Find("TopLeftGroup");
+    Transform& right = *panels.Find("TopRightGroup");
+    objective->gameObject()->AddComponentWith<KeepClear>([&](KeepClear& k) {
+      k.others = {RectOf(left, "PositionPanel"), RectOf(left, "NitroGauge"), RectOf(left, "SideObectivePanel"),
+                  RectOf(left, "CP_Left_Panel"),   RectOf(right, "PauseBtn"),  RectOf(right, "CamBtn"),
+                  RectOf(right, "SecondaryMission_Panel")};
+      k.moves = {KeepClear::Move::Down};
+    });
+  }
+  // The nitro button sits over the right pedals; where the screen is short, the mission panel reaches down
+  // to it, and the button steps left.
+  Transform& right = *panels.Find("TopRightGroup");
+  out.gameplay->NosButton->AddComponentWith<KeepClear>([&](KeepClear& k) {
+    k.others = {RectOf(right, "SecondaryMission_Panel"), RectOf(right, "PauseBtn"), RectOf(right, "CamBtn")};
+    k.moves = {KeepClear::Move::Left};
+  });
+  GameObject* meter = out.speedMeter ? out.speedMeter->gameObject() : nullptr;
+  if (!meter) return;
+  meter->AddComponentWith<KeepClear>([&](KeepClear& k) {
+    for (const HudControlSet* set : {&out.arcade, &out.stunt})
+      for (Button* b : {set->left, set->right, set->brake, set->accelerator})
+        if (b) k.others.push_back(b->gameObject()->GetComponent<RectTransform>());
+    if (out.nitro) k.others.push_back(out.gameplay->NosButton->GetComponent<RectTransform>());
+    k.moves = {KeepClear::Move::Up};
+  });
+}
+
 }  // namespace
 
 void BuildRaceHud(GamePlayHud& out, PositionManager& standings) {
@@ -383,6 +448,7 @@ void BuildRaceHud(GamePlayHud& out, PositionManager& standings) {
   BuildTopButtons(panels, ui);
   BuildSpeedometer(panels, out);
   BuildControls(hud, out);
+  KeepHudClear(panels, out);
   BuildArrow(hud, out);
   BuildSkip(out);
   ui.FadeImage = ui::MakeStretchedImage("FadeImage", hud, {0.0f, 0.0f, 0.0f, 0.0f});

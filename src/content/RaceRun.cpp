@@ -7,6 +7,7 @@
 #include "content/GameData.h"
 #include "content/RaceRunStarter.h"
 #include "content/TutorialAutopilot.h"
+#include "content/tracks/TrackPrefabs.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -32,12 +33,7 @@ bool ParseLevel(const std::string& text, int& level) {
   return ec == std::errc() && last == end && !text.empty();
 }
 
-// A level is playable when the mode has its record and the layout it names can be built.
-bool IsPlayable(const Mode_SO& mode, int level) {
-  if (level < 1 || level > mode.TotalLevels || level > static_cast<int>(mode.Races.size())) return false;
-  const AssetReference& layout = mode.Races[static_cast<std::size_t>(level - 1)].race;
-  return layout.IsSet() && Assets::IsRegistered(layout.key);
-}
+bool IsPlayable(const Mode_SO& mode, int level) { return RaceLevelProblem(mode, level).empty(); }
 
 Json ModesJson(const ModeCatalog& modes) {
   Json out = Json::object();
@@ -47,6 +43,15 @@ Json ModesJson(const ModeCatalog& modes) {
 }
 
 }  // namespace
+
+std::string RaceLevelProblem(const Mode_SO& mode, int level) {
+  if (level < 1 || level > mode.TotalLevels || level > static_cast<int>(mode.Races.size()))
+    return "has no such level";
+  const AssetReference& layout = mode.Races[static_cast<std::size_t>(level - 1)].race;
+  if (!layout.IsSet() || !Assets::IsRegistered(layout.key)) return "has no race layout built";
+  if (TrackPrefabs::Refusal(layout.key)) return "cannot be raced: its race layout was refused";
+  return {};
+}
 
 bool ParseRaceChoice(const ModeCatalog& modes, const std::string& text, RaceChoice& choice,
                      std::string& error) {
@@ -68,8 +73,8 @@ bool ParseRaceChoice(const ModeCatalog& modes, const std::string& text, RaceChoi
             levelText + "'";
     return false;
   }
-  if (!IsPlayable(*mode, level)) {
-    error = "--race: " + modeName + ":" + levelText + " has no race layout built";
+  if (std::string problem = RaceLevelProblem(*mode, level); !problem.empty()) {
+    error = "--race: " + modeName + ":" + levelText + " " + problem;
     return false;
   }
   choice.mode = modeName;
@@ -95,6 +100,13 @@ bool StartRaceRun(GameData& data, const std::string& text, bool autopilot, std::
   } else {
     SceneManager::LoadScene(scene);
   }
+  return true;
+}
+
+bool RaceRunSetUpFailed(std::string* why) {
+  const std::vector<std::string>& failures = RaceReportLog::SetUpFailures();
+  if (!run.started || failures.empty()) return false;
+  if (why) *why = failures.front();
   return true;
 }
 

@@ -18,6 +18,7 @@ namespace hl {
 
 class GameData;
 class ModeCatalog;
+class Mode_SO;
 struct RaceReport;
 
 struct RaceChoice {
@@ -26,9 +27,17 @@ struct RaceChoice {
 };
 
 // Reads "MODE:LEVEL" against the catalogue: a known mode name and a level of that mode whose race layout
-// is registered. False with a one-line `error` ("--race: ...") otherwise.
+// is registered and was not refused. False with a one-line `error` ("--race: ...") otherwise.
 bool ParseRaceChoice(const ModeCatalog& modes, const std::string& text, RaceChoice& choice,
                      std::string& error);
+
+// Why level `level` of `mode` cannot be raced ("has no race layout built", ...); empty when it can. Needs
+// the game's content registered.
+std::string RaceLevelProblem(const Mode_SO& mode, int level);
+
+// True once the set-up of the race started by StartRaceRun has failed (see GameManager::RaceSetUpFailed);
+// `why` is its reason.
+bool RaceRunSetUpFailed(std::string* why = nullptr);
 
 // Validates `text`, sets the current mode and level, switches the player's car to the autopilot when asked
 // (the autopilot then also plays the controls tutorial, pressing the taught HUD buttons with a finger),
@@ -53,7 +62,7 @@ const RaceReport* RaceRunResult();
 Json RaceRunReportJson(const GameData& data);
 Json RaceReportJson(const RaceReport& report, const ModeCatalog& modes);
 
-// Every MODE:LEVEL whose race layout is registered, one per level in mode order. Registers the game's
+// Every MODE:LEVEL whose race layout is registered and was not refused, one per level in mode order. Registers the game's
 // content in a scratch engine when no engine is running (the --list-levels path runs before the game).
 std::vector<std::string> ListPlayableLevels(const ModeCatalog& modes);
 

@@ -18,6 +18,7 @@
 #include "progress/GlobalManager.h"
 #include "race/GameManager.h"
 #include "race_screens/CompleteUI.h"
+#include "race_screens/KeepClear.h"
 #include "race_screens/PauseUI.h"
 #include "race_screens/Scoreboard_Campaign.h"
 #include "services/Loading.h"
@@ -200,6 +201,10 @@ CompleteUI* BuildResultScreen() {
   ui->Bg_PH = root.backdrop;
   Transform& panel = root.panel->transform();
   ui->PanelBG_PH = MakePlate("PanelBG_PH", panel, {kPanelWidth, kPanelHeight}, kPlate);
+  ui->bannerRoom = root.panel->gameObject()->AddComponentWith<KeepClear>([](KeepClear& k) {
+    k.banners = {BannerType::LargeBannerType};
+    k.moves = {KeepClear::Move::Left, KeepClear::Move::Up};
+  });
   SetRewardRates(*ui);
   SetLooks(*ui);
   BuildHeading(panel, *ui);

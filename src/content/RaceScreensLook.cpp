@@ -87,8 +87,9 @@ Button* MakeIconButton(const std::string& name, Transform& parent, const ui::Pla
   if (!caption.empty()) {
     const float right = place.size.x * 0.5f - kIconInset;
     const float width = right - captionLeft;
+    const int wanted = fontSize > 0 ? fontSize : static_cast<int>(place.size.y * 0.34f);
     MakeLabel("Label", t, At(captionLeft + width * 0.5f, 0.0f, width, place.size.y), caption,
-              fontSize > 0 ? fontSize : static_cast<int>(place.size.y * 0.34f), kText, true);
+              ui::FittingFontSize(caption, wanted, width, true), kText, true);
   }
   return button;
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "race/PositionManager.h"
+#include "race_screens/KeepClear.h"
 #include "race_screens/PauseUI.h"
 #include "race_screens/Scoreboard_Campaign.h"
 
@@ -22,9 +23,11 @@ using namespace screens;
 
 namespace {
 
-constexpr float kPauseWidth = 760.0f;
+// Narrow enough to stand beside the large banner on a 16:9 screen (which leaves 680 reference units).
+constexpr float kPauseWidth = 640.0f;
 constexpr float kPauseHeight = 600.0f;
-constexpr float kCaptionX = -250.0f;
+constexpr float kCaptionX = -195.0f;
+constexpr float kCaptionWidth = 170.0f;
 
 void OnClick(Button* button, Object* owner, std::function<void()> action) {
   button->onClick.Add(owner, std::move(action));
@@ -33,12 +36,11 @@ void OnClick(Button* button, Object* owner, std::function<void()> action) {
 // A labelled row of a switch: the caption on the left, the options to its right.
 void BuildSwitch(Transform& panel, float y, const char* caption, const char* onIcon, const char* offIcon,
                  Button*& on, Button*& off, PauseUI& pause, void (PauseUI::*toggle)(bool)) {
-  MakeLabel(std::string(caption) + "Caption", panel, At(kCaptionX, y, 200.0f, kTouch), caption, 30, kMuted,
-            true, TextAnchor::MiddleLeft);
+  MakeLabel(std::string(caption) + "Caption", panel, At(kCaptionX, y, kCaptionWidth, kTouch), caption, 30,
+            kMuted, true, TextAnchor::MiddleLeft);
   // One colour for both: the lit one is the choice.
-  on =
-      MakeIconButton(std::string(caption) + "On", panel, At(20.0f, y, 200.0f, kTouch), "ON", onIcon, kAccent);
-  off = MakeIconButton(std::string(caption) + "Off", panel, At(240.0f, y, 200.0f, kTouch), "OFF", offIcon,
+  on = MakeIconButton(std::string(caption) + "On", panel, At(5.0f, y, 180.0f, kTouch), "ON", onIcon, kAccent);
+  off = MakeIconButton(std::string(caption) + "Off", panel, At(195.0f, y, 180.0f, kTouch), "OFF", offIcon,
                        kAccent);
   for (Button* b : {on, off}) StyleAsOption(*b);
   OnClick(on, &pause, [p = &pause, toggle] { (p->*toggle)(true); });
@@ -46,12 +48,12 @@ void BuildSwitch(Transform& panel, float y, const char* caption, const char* onI
 }
 
 void BuildQuality(Transform& panel, float y, PauseUI& pause) {
-  MakeLabel("QualityCaption", panel, At(kCaptionX, y, 200.0f, kTouch), "QUALITY", 30, kMuted, true,
+  MakeLabel("QualityCaption", panel, At(kCaptionX, y, kCaptionWidth, kTouch), "QUALITY", 30, kMuted, true,
             TextAnchor::MiddleLeft);
   const char* names[] = {"LOW", "MEDIUM", "HIGH"};
   for (int i = 0; i < 3; ++i) {
     Button* b = MakeIconButton(std::string("Quality") + names[i], panel,
-                               At(-60.0f + 170.0f * static_cast<float>(i), y, 160.0f, kTouch), names[i],
+                               At(-40.0f + 130.0f * static_cast<float>(i), y, 120.0f, kTouch), names[i],
                                nullptr, kAccent, 26);
     StyleAsOption(*b);
     OnClick(b, &pause, [p = &pause, i] { p->SetGraphicsQuality(i); });
@@ -90,12 +92,18 @@ PauseUI* BuildPauseScreen() {
               &PauseUI::ToggleGhost);
 
   const float y = -232.0f;
-  MakeIconButton("Menu", panel, At(-240.0f, y, 220.0f, kTouch), "MENU", sprite::kHome, kNeutral)
+  MakeIconButton("Menu", panel, At(-200.0f, y, 190.0f, kTouch), "MENU", sprite::kHome, kNeutral)
       ->onClick.Add(pause, &PauseUI::MainMenu);
-  MakeIconButton("Restart", panel, At(0.0f, y, 220.0f, kTouch), "RESTART", sprite::kRestart, kAccent)
+  MakeIconButton("Restart", panel, At(0.0f, y, 190.0f, kTouch), "RESTART", sprite::kRestart, kAccent)
       ->onClick.Add(pause, &PauseUI::Restart);
-  MakeIconButton("Resume", panel, At(240.0f, y, 220.0f, kTouch), "RESUME", sprite::kPlay, kGo)
+  MakeIconButton("Resume", panel, At(200.0f, y, 190.0f, kTouch), "RESUME", sprite::kPlay, kGo)
       ->onClick.Add(pause, &PauseUI::ResumeGame);
+
+  // Beside the large banner the pause shows, where the screen has room for both.
+  pause->bannerRoom = root.panel->gameObject()->AddComponentWith<KeepClear>([](KeepClear& k) {
+    k.banners = {BannerType::LargeBannerType};
+    k.moves = {KeepClear::Move::Left, KeepClear::Move::Up};
+  });
 
   Ref<PauseUI> screen(pause);
   AddOpenCloseClips(*root.animator, *root.canvas, *root.panel, PauseUI::kInClip, PauseUI::kOutClip, [screen] {

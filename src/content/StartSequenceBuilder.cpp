@@ -7,6 +7,7 @@
 #include "content/audio/SoundBank.h"
 #include "content/ui/GameSprites.h"
 #include "content/ui/UiElements.h"
+#include "race_screens/KeepClear.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -50,6 +51,11 @@ void BuildLights(GameObject& root, StartAnim& anim) {
   const float width = 4 * kLampSize + 3 * kLampGap + 40.0f;
   Image* housing = ui::MakeImage("Housing", canvas->transform(), {kTop, {0, -40}, {width, kLampSize + 40}},
                                  {0.03f, 0.04f, 0.07f, 0.8f}, sprite::kPanel);
+  // The small banner shows over the countdown: the lights hang below it.
+  housing->gameObject()->AddComponentWith<KeepClear>([](KeepClear& k) {
+    k.banners = {BannerType::SmallBannerType};
+    k.moves = {KeepClear::Move::Down};
+  });
   for (int k = 0; k < 4; ++k) {
     const float x = -width / 2 + 20.0f + kLampSize / 2 + static_cast<float>(k) * (kLampSize + kLampGap);
     ui::Place place{{0.5f, 0.5f}, {x, 0}, {kLampSize, kLampSize}};

@@ -36,17 +36,23 @@ void Home::Initialize() {
   const bool firstRun = menu && menu->GM && !menu->GM->playerData.isTutorialCompleted;
   if (firstRun && AnalyicsManager::Instance) AnalyicsManager::Instance->LogEventNoParam("T_Game_Start");
   if (TutorialImage) TutorialImage->SetActive(firstRun);
+  if (Companion) Companion->SetActive(!firstRun);
+}
+
+void Home::StartLeaving() {
+  SetPanelTouchable(*this, false);
+  if (Companion) Companion->SetActive(false);
 }
 
 void Home::GoToGarage() {
-  SetPanelTouchable(*this, false);
+  StartLeaving();
   ExitTransition(&Home::GoToGarage, [] {
     if (MainMenuManager* menu = Manager()) menu->OpenGarage();
   });
 }
 
 void Home::Garage() {
-  SetPanelTouchable(*this, false);
+  StartLeaving();
   ExitTransition(&Home::Garage, [] {
     if (MainMenuManager* menu = Manager()) menu->OpenGarage();
   });
@@ -55,7 +61,7 @@ void Home::Garage() {
 void Home::Settings() {
   MainMenuManager* menu = Manager();
   if (!menu || !menu->Settings_obj) return;
-  SetPanelTouchable(*this, false);
+  StartLeaving();
   ExitTransition(&Home::Settings, [] {
     if (MainMenuManager* m = Manager()) m->OpenSettings();
   });
@@ -64,14 +70,14 @@ void Home::Settings() {
 void Home::OpenShopFromHome() {
   MainMenuManager* menu = Manager();
   if (!menu || !menu->Shop_obj) return;
-  SetPanelTouchable(*this, false);
+  StartLeaving();
   ExitTransition(&Home::OpenShopFromHome, [] {
     if (MainMenuManager* m = Manager()) m->OpenShopAfterTransition();
   });
 }
 
 void Home::Quit() {
-  SetPanelTouchable(*this, false);
+  StartLeaving();
   ExitTransition(&Home::Quit, [] {
     if (MainMenuManager* menu = Manager()) menu->QuitGame();
   });

@@ -5,6 +5,9 @@
 //
 // The settings and shop actions do nothing while the menu has no settings or shop panel: the panel stays
 // where it is instead of leaving to nothing.
+//
+// `Companion` (the rewards column) is shown with the panel once the first-run tutorial is over and hidden
+// as soon as the panel starts to leave, so that it never stands over another panel.
 #include "menu/Menu.h"
 
 namespace hl {
@@ -23,6 +26,7 @@ class Home : public Menu {
 
   GameObject* TutorialImage = nullptr;
   const StoreLinks* Links = nullptr;  // the store's address and the publisher's id; none: no store pages
+  GameObject* Companion = nullptr;
 
   void Initialize() override;
   void GoToGarage();
@@ -32,6 +36,9 @@ class Home : public Menu {
   void Quit();
   void RateUs();
   void MoreGames();
+
+ private:
+  void StartLeaving();
 };
 
 }  // namespace hl

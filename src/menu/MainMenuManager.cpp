@@ -5,6 +5,8 @@
 #include "menu/Home.h"
 #include "menu/LevelSelection.h"
 #include "menu/ModeSelection.h"
+#include "menu/Settings.h"
+#include "menu/Shop.h"
 #include "menu/TopBar.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Time.h"
@@ -17,8 +19,8 @@
 #include "services/Loading.h"
 #include "services/QuitM.h"
 
-// The settings and shop panels are not part of the menu yet: their pointers stay null and every route to
-// them returns before it changes anything. The panels' own calls belong here once they exist.
+// A build without the settings panel or the shop leaves their pointers null: every route to them then
+// returns before it changes anything.
 
 namespace hl {
 
@@ -48,8 +50,11 @@ void MainMenuManager::Start() {
     Loading_obj->Initialize();
   }
   if (Top_obj) Top_obj->Initialize();
-  // The music switch again: the race stopped the menu music.
-  if (GlobalAudioManager* audio = GlobalAudioManager::Instance) audio->UpadateMusicSettings();
+  // The saved switches again (the race stopped the menu music).
+  if (Settings_obj)
+    Settings_obj->InitializeSounds();
+  else if (GlobalAudioManager* audio = GlobalAudioManager::Instance)
+    audio->UpadateMusicSettings();
   if (Garage_obj) Garage_obj->InitializeGarageEnvironment();
   if (Home_obj) Home_obj->Initialize();
   UpdateCurrency();
@@ -93,6 +98,7 @@ void MainMenuManager::OpenSettings() {
   if (!Settings_obj) return;  // no settings panel: the banner and the current panel stay as they are
   ShowSmallBanner();
   CurrentPanel = MenuPanels::Settings;
+  Settings_obj->Initialize();
 }
 
 void MainMenuManager::QuitGame() {
@@ -121,7 +127,10 @@ void MainMenuManager::OpenShopFromTopBar() {
     case MenuPanels::LevelSelection:
       if (LevelSelection_obj) LevelSelection_obj->OpenShopFromLevelSelectin();
       break;
-    default:  // the settings panel would leave for the shop here
+    case MenuPanels::Settings:
+      if (Settings_obj) Settings_obj->OpenShopFromSettings();
+      break;
+    default:
       break;
   }
 }
@@ -129,6 +138,7 @@ void MainMenuManager::OpenShopFromTopBar() {
 void MainMenuManager::OpenShopAfterTransition() {
   if (!Shop_obj) return;  // no shop: the current panel stays as it is
   CurrentPanel = MenuPanels::Shop;
+  Shop_obj->Initialize();
 }
 
 void MainMenuManager::BackFromShop() {
@@ -189,6 +199,7 @@ bool MainMenuManager::BackKeyBlocked() const {
 
 void MainMenuManager::OnBackKey() {
   if (BackKeyBlocked()) return;
+  if (ClosePopup && ClosePopup()) return;  // a pop-up over the panel goes first
   auto ready = [](const Menu* panel) { return panel && !panel->IsOptionMade; };
   switch (CurrentPanel) {
     case MenuPanels::Home:
@@ -210,7 +221,13 @@ void MainMenuManager::OnBackKey() {
     case MenuPanels::LevelSelection:
       if (ready(LevelSelection_obj)) LevelSelection_obj->BackToModeSelection();
       break;
-    default:  // on the way into a race, or a panel this menu does not have
+    case MenuPanels::Settings:
+      if (ready(Settings_obj)) Settings_obj->BackToHome();
+      break;
+    case MenuPanels::Shop:
+      if (ready(Shop_obj)) Shop_obj->Back();
+      break;
+    default:  // on the way into a race
       break;
   }
 }

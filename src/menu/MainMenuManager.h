@@ -3,9 +3,10 @@
 // the player's attention, starts the scene (loading screen up, top bar, sounds, the showroom car, the home
 // panel), routes the top bar's shop button and the shop's way back, and starts a race.
 //
-// Panels that do not exist in a build (the settings and the shop until they are made) are null; every
-// route to them is then a no-op, and the scene builder keeps their buttons off the screen.
+// Panels that do not exist in a build are null; every route to them is then a no-op, and the scene builder
+// keeps their buttons off the screen.
 #include <cstdint>
+#include <functional>
 
 #include "menu/Menu.h"
 #include "platform/core/Component.h"
@@ -59,6 +60,9 @@ class MainMenuManager : public Component {
   Canvas* touchBlocker = nullptr;  // not consulted
   MenuPanels CurrentPanel = MenuPanels::Home;
   MenuPanels PanelBeforeShop = MenuPanels::Home;
+  // Closes the pop-up shown over the panels (the daily calendar, the more-games panel) if one is open, and
+  // says whether it did: the back key closes it before it means anything to the panel under it.
+  std::function<bool()> ClosePopup;
 
   void OpenHome();
   void OpenGarage();

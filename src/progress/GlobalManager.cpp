@@ -29,7 +29,26 @@ void GlobalManager::GetFromJson() {
     SaveIntoJson();
     return;
   }
-  JsonRecord::Load(SavePath(), playerData, JsonStyle::Pretty);
+  JsonRecord::LoadRepairing(SavePath(), playerData, PlayerData{}, JsonStyle::Pretty);
+  if (KeepSelectedCarInRoster()) SaveIntoJson();
+}
+
+void GlobalManager::SetCarRoster(CarRoster roster) { cars = std::move(roster); }
+
+bool GlobalManager::KeepSelectedCarInRoster() {
+  const std::int32_t selected = playerData.SelectedCar;
+  if (cars.count <= 0 || (selected >= 0 && selected < cars.count)) return false;
+  std::int32_t fixed = 0;
+  for (int i = 0; i < cars.count; ++i) {
+    if (cars.owned && cars.owned(i)) {
+      fixed = i;
+      break;
+    }
+  }
+  playerData.SelectedCar = fixed;
+  Debug::LogError(SavePath(), ": member \"SelectedCar\" is ", selected, ", not one of the ", cars.count,
+                  " cars; selecting car ", fixed, ", the first the player owns");
+  return true;
 }
 
 bool GlobalManager::SaveIntoJson() {

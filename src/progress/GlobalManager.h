@@ -16,6 +16,12 @@ namespace hl {
 
 class Mode_SO;
 
+// The garage's cars as the profile sees them: how many there are, and whether the player owns car i.
+struct CarRoster {
+  int count = 0;  // 0: not known yet, the selected car is not checked
+  std::function<bool(int index)> owned;
+};
+
 class GlobalManager {
  public:
   static constexpr const char* kFileName = "PlayerData.json";
@@ -55,14 +61,21 @@ class GlobalManager {
   void SetCurrencyDisplay(std::function<void()> updateCurrency);
   void ClearCurrencyDisplay();
 
+  // The cars `SelectedCar` must name. Once set, a loaded profile whose car is not one of them selects the
+  // first car the player owns (car 0 when none is), says so and saves.
+  void SetCarRoster(CarRoster roster);
+
   // The full path of the save file in the current data folder.
   static std::string SavePath();
 
  private:
   void SaveAndNotify();
   void MarkOnce(bool PlayerData::*flag);
+  // True when the selected car had to change.
+  bool KeepSelectedCarInRoster();
 
   std::function<void()> updateCurrency;
+  CarRoster cars;
   // Set while the last save failed: the file is older than memory, so a reload must not roll the profile
   // back.
   bool unsavedChanges = false;

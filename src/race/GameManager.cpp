@@ -1,6 +1,6 @@
 // The race scene's set-up: environment, race layout and car load one after another, then the race rules take
-// over and call back AllEnemiesSpawned. Each load continues in its completion callback; a load that fails
-// stops the set-up with a diagnostic and leaves the loading screen up.
+// over and call back AllEnemiesSpawned. Each load continues in its completion callback; a step that fails
+// ends the set-up through RaceSetUpFailed, which tells the player and goes back to the menu.
 #include "race/GameManager.h"
 
 #include <string>
@@ -75,6 +75,7 @@ void GameManager::OnEnable() {
   leaving = false;
   quickStart = globalManager && globalManager->quickRestart;
   if (globalManager) globalManager->quickRestart = false;
+  setUpFailed = false;
   setupStartFrame = static_cast<long long>(Time::frameCount());
   state = GP_State::Gameplay;
   // The scene is marked before the loading screen comes up, so that the screen shows the race it covers.
@@ -89,10 +90,7 @@ void GameManager::OnEnable() {
   }
   IsGamePlayHalted = true;
   Mode_SO* mode = CurrentMode();
-  if (!mode) {
-    Debug::LogError("GameManager: no current mode is set; the race cannot be set up");
-    return;
-  }
+  if (!mode) return RaceSetUpFailed("no current mode is set");
   globalManager->MarkTutorialComplete();
   report = RaceReport{};
   report.mode = std::string(mode->Name());
@@ -117,9 +115,8 @@ void GameManager::OnDestroy() {
 void GameManager::OnEnvironmentLoaded(const InstantiateHandle& handle) {
   GameObject* env = handle.Result();
   if (!env) {
-    Debug::LogError("GameManager: the arcade environment '", EnvironmentReference.key,
-                    "' did not load: ", handle.Error());
-    return;
+    return RaceSetUpFailed("the arcade environment '" + EnvironmentReference.key +
+                           "' did not load: " + handle.Error());
   }
   Environment = env->GetComponent<EnvironmentInfo>();
   if (!Environment) Debug::LogError("GameManager: '", EnvironmentReference.key, "' has no EnvironmentInfo");
@@ -134,10 +131,7 @@ void GameManager::OnEnvironmentLoaded(const InstantiateHandle& handle) {
 void GameManager::InitializeRace() {
   Mode_SO* mode = CurrentMode();
   const Race* race = mode ? mode->RaceForLevel(globalManager->CurrentLevel) : nullptr;
-  if (!race) {
-    Debug::LogError("GameManager: no race for level ", LevelText(), "; the race cannot be set up");
-    return;
-  }
+  if (!race) return RaceSetUpFailed("there is no race for level " + LevelText());
   ra = *race;
   if (ra.secondaryMissionType != SecondaryMissionType::None) {
     SecondaryMissionTarget = ra.secondaryMissionTargetValue1;
@@ -153,21 +147,21 @@ void GameManager::InitializeRace() {
 // Two layouts the race rules cannot run are refused here, by name, instead of failing later: opponents
 // outside the arcade (they take their first node from the arcade environment), and more check-point triggers
 // than time bonuses (each trigger takes the next bonus of the list).
-bool GameManager::LayoutIsPlayable(GameObject& layout) const {
+bool GameManager::LayoutIsPlayable(GameObject& layout, std::string& refused) const {
   const std::string& name = ra.race.key;
   if (!MyRace) {
-    Debug::LogError("GameManager: race layout '", name, "' has no RaceManager_QV; the layout is refused");
+    refused = Debug::Join("race layout '", name, "' has no RaceManager_QV; the layout is refused");
     return false;
   }
   if (!IsArcade() && !MyRace->Opponents.empty()) {
-    Debug::LogError("GameManager: race layout '", name, "' lists ", MyRace->Opponents.size(),
-                    " opponents, but only arcade layouts may have opponents; the layout is refused");
+    refused = Debug::Join("race layout '", name, "' lists ", MyRace->Opponents.size(),
+                          " opponents, but only arcade layouts may have opponents; the layout is refused");
     return false;
   }
   const int triggers = CountTagged(layout.transform(), "CheckPoint");
   if (triggers > static_cast<int>(MyRace->CheckPoints.size())) {
-    Debug::LogError("GameManager: race layout '", name, "' has ", triggers, " check-point triggers but only ",
-                    MyRace->CheckPoints.size(), " CheckPoints entries; the layout is refused");
+    refused = Debug::Join("race layout '", name, "' has ", triggers, " check-point triggers but only ",
+                          MyRace->CheckPoints.size(), " CheckPoints entries; the layout is refused");
     return false;
   }
   return true;
@@ -175,22 +169,19 @@ bool GameManager::LayoutIsPlayable(GameObject& layout) const {
 
 void GameManager::OnRaceLayoutLoaded(const InstantiateHandle& handle) {
   GameObject* layout = handle.Result();
-  if (!layout) {
-    Debug::LogError("GameManager: race layout '", ra.race.key, "' did not load: ", handle.Error());
-    return;
-  }
+  if (!layout) return RaceSetUpFailed("race layout '" + ra.race.key + "' did not load: " + handle.Error());
   MyRace = layout->GetComponent<RaceManager_QV>();
-  if (!LayoutIsPlayable(*layout)) {
+  std::string refused;
+  if (!LayoutIsPlayable(*layout, refused)) {
     MyRace = nullptr;
     Assets::ReleaseInstance(layout);
-    return;
+    return RaceSetUpFailed(refused);
   }
   if (Gameplay_obj) Gameplay_obj->raceManager = MyRace;
   const int selected = globalManager->playerData.SelectedCar;
   if (selected < 0 || selected >= static_cast<int>(Cars.size())) {
-    Debug::LogError("GameManager: PlayerData.SelectedCar ", selected, " is not one of the ", Cars.size(),
-                    " cars of the race scene");
-    return;
+    return RaceSetUpFailed("PlayerData.SelectedCar " + std::to_string(selected) + " is not one of the " +
+                           std::to_string(Cars.size()) + " cars of the race scene");
   }
   Assets::InstantiateAsync(Cars[static_cast<std::size_t>(selected)])
       .Completed()
@@ -201,9 +192,9 @@ void GameManager::OnCarLoaded(const InstantiateHandle& handle) {
   GameObject* car = handle.Result();
   CarController_QV* controller = car ? car->GetComponent<CarController_QV>() : nullptr;
   if (!controller) {
-    Debug::LogError("GameManager: the player's car did not load or has no CarController_QV: ",
-                    handle.Error());
-    return;
+    if (car) Assets::ReleaseInstance(car);
+    return RaceSetUpFailed(car ? "the player's car has no CarController_QV"
+                               : "the player's car did not load: " + handle.Error());
   }
   PlayerCar = controller;
   carLoadingOperationCount = 1;
@@ -215,10 +206,8 @@ void GameManager::OnCarLoaded(const InstantiateHandle& handle) {
 
 void GameManager::PlaceCarInScene(GameObject& car) {
   PathController* path = car.GetComponent<PathController>();
-  if (!path || !positionmanager || !MyRace) {
-    Debug::LogError("GameManager: the player's car needs a PathController, and the scene a PositionManager");
-    return;
-  }
+  if (!path || !positionmanager || !MyRace)
+    return RaceSetUpFailed("the player's car needs a PathController, and the scene a PositionManager");
   if (Gameplay_obj) PlayerCar->Nos_Filler = Gameplay_obj->Nos_Filler;
   car.SetActive(true);  // the car registers itself through GetCarReference
   if (_reflectionProbe && PlayerCar->carBody_obj) {

@@ -179,6 +179,15 @@ class GameManager : public Component {
   void StartBrake(bool flag);
   void StartNOS();
 
+  // A set-up step that cannot go on calls this, once or more: the first call reports `why` in one line,
+  // records the failure for the run's report, shows the player a notification over the loading screen and
+  // goes back to the menu after it. The set-up stops there; later calls are ignored.
+  void RaceSetUpFailed(const std::string& why);
+  bool SetUpFailed() const { return setUpFailed; }
+  // The pop-up's text and how long it shows before the menu loads (seconds).
+  static constexpr const char* kSetUpFailedText = "This race could not be loaded";
+  static constexpr float kSetUpFailedSeconds = 3.0f;
+
   // Every way out of the race. `state` is not used.
   void LoadingScene(GameScenes Scene, GP_State state, UserFlow flow, bool ShowInfo);
 
@@ -219,7 +228,7 @@ class GameManager : public Component {
   void OnWheelLoaded(const InstantiateHandle& handle);
   void ShowMissionValue(float value, bool wholeNumber);
   void OnSceneLoadFailed();
-  bool LayoutIsPlayable(GameObject& layout) const;
+  bool LayoutIsPlayable(GameObject& layout, std::string& refused) const;
   void AssembleCar();
   void PlaceCarInScene(GameObject& car);
   void StopPlayerCarFeedback();
@@ -236,6 +245,7 @@ class GameManager : public Component {
   // The random source as the race scene was last built fresh, and as its race started.
   inline static RandomState sceneStartRandom{};
   inline static RandomState raceStartRandom{};
+  bool setUpFailed = false;
   long long setupStartFrame = 0;
   float racingTime = 0.0f;  // scaled seconds while the race ran, for the report
 };

@@ -1,5 +1,6 @@
 // The race scene while it runs and as it ends: the two ends of a race with their result sequences, the track
 // events, the secondary mission, the HUD buttons and the way out of the scene.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -97,7 +98,7 @@ void GameManager::RecordReport(RaceOutcome outcome) {
     report.cars = static_cast<int>(positionmanager->cars.size());
   }
   report.raceTime = racingTime;
-  report.clock = Timer;
+  report.clock = std::max(Timer, 0.0f);  // as the HUD showed it: a count-down stops at nought
   report.totalAirTime = TotalAirTime;
   report.totalDrift = TotalDrift;
   report.totalStunts = TotalStunts;
@@ -256,6 +257,24 @@ void GameManager::StartBrake(bool flag) {
 }
 void GameManager::StartNOS() {
   if (Input) Input->Start_NOS();
+}
+
+void GameManager::RaceSetUpFailed(const std::string& why) {
+  if (setUpFailed) return;
+  setUpFailed = true;
+  IsGamePlayHalted = true;
+  Time::SetTimeScale(1.0f);  // the way back waits in scaled time
+  Debug::LogError("the race cannot be set up: ", why);
+  RaceReportLog::RecordSetUpFailure(why);
+  if (Notification_obj) {
+    // The loading screen still covers the scene: the pop-up goes above it.
+    Canvas* popup = Notification_obj->GetComponent<Canvas>();
+    if (popup && Loading_obj && Loading_obj->canvas)
+      popup->sortingOrder = std::max(popup->sortingOrder, Loading_obj->canvas->sortingOrder + 1);
+    Notification_obj->ShowGenaralNotification(kSetUpFailedText, false, kSetUpFailedSeconds);
+  }
+  if (globalManager) globalManager->userFlow = UserFlow::HomeBtn;
+  if (Loading_obj) Loading_obj->StartLoadingScene(GameScenes::MainMenu, false, kSetUpFailedSeconds);
 }
 
 void GameManager::LoadingScene(GameScenes Scene, GP_State /*state*/, UserFlow flow, bool ShowInfo) {

@@ -2,6 +2,8 @@
 // with its low-time warning, time-out and elimination rounds.
 #include "race/RaceManager_QV.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -58,9 +60,9 @@ void RaceManager_QV::Initialize(CarController_QV* car) {
     const EnvironmentInfo* env = GM->Environment;
     if (!env || FirstPathIndex < 0 || totalNodes <= 0 ||
         LastPathIndex > static_cast<int>(env->nodes.size())) {
-      Debug::LogError("RaceManager_QV '", gameObject()->name, "': nodes ", FirstPathIndex, "..",
-                      LastPathIndex, " are not in the arcade environment");
-      return;
+      return GM->RaceSetUpFailed(Debug::Join("RaceManager_QV '", gameObject()->name, "': nodes ",
+                                             FirstPathIndex, "..", LastPathIndex,
+                                             " are not in the arcade environment"));
     }
     PM.Nodes.assign(static_cast<std::size_t>(totalNodes), nullptr);
     for (int i = 0; i < totalNodes; ++i) {
@@ -72,15 +74,14 @@ void RaceManager_QV::Initialize(CarController_QV* car) {
     firstNode = PM.Nodes[0];
   } else {
     if (RacePaths.empty() || RacePaths[0].nodes.empty()) {
-      Debug::LogError("RaceManager_QV '", gameObject()->name, "': RacePaths[0] has no nodes");
-      return;
+      return GM->RaceSetUpFailed(Debug::Join("RaceManager_QV '", gameObject()->name,
+                                             "': RacePaths[0] has no nodes"));
     }
     PM.Nodes = RacePaths[0].nodes;
     firstNode = RacePaths[0].nodes[0];
   }
   if (SpawnPoints.empty()) {
-    Debug::LogError("RaceManager_QV '", gameObject()->name, "': no SpawnPoints");
-    return;
+    return GM->RaceSetUpFailed(Debug::Join("RaceManager_QV '", gameObject()->name, "': no SpawnPoints"));
   }
   if (pathController) {
     pathController->CurrentNode = firstNode;
@@ -121,9 +122,9 @@ void RaceManager_QV::SpawnEnemies() {
   }
   const std::size_t k = static_cast<std::size_t>(spawnedenemies);
   if (k + 1 >= SpawnPoints.size() || !GM->Environment) {
-    Debug::LogError("RaceManager_QV '", gameObject()->name, "': opponent ", k + 1,
-                    GM->Environment ? " has no spawn point" : " needs the arcade environment's nodes");
-    return;
+    return GM->RaceSetUpFailed(Debug::Join("RaceManager_QV '", gameObject()->name, "': opponent ", k + 1,
+                                           GM->Environment ? " has no spawn point"
+                                                           : " needs the arcade environment's nodes"));
   }
   const Transform& spawn = *SpawnPoints[k + 1];
   Assets::InstantiateAsync(Opponents[k].Car, nullptr, spawn.position(), spawn.rotation())
@@ -136,9 +137,10 @@ void RaceManager_QV::OnEnemyLoaded(const InstantiateHandle& handle) {
   GameObject* enemy = handle.Result();
   PathController* path = enemy ? enemy->GetComponent<PathController>() : nullptr;
   if (!path) {
-    Debug::LogError("RaceManager_QV '", gameObject()->name, "': opponent car '", Opponents[k].Car.key,
-                    "' did not load or has no PathController: ", handle.Error());
-    return;
+    if (enemy) Assets::ReleaseInstance(enemy);
+    return GM->RaceSetUpFailed(Debug::Join("RaceManager_QV '", gameObject()->name, "': opponent car '",
+                                           Opponents[k].Car.key, "' ",
+                                           enemy ? "has no PathController" : "did not load: ", handle.Error()));
   }
   PositionManager& PM = *GM->positionmanager;
   path->IndexInPM = spawnedenemies + 1;
@@ -173,8 +175,11 @@ void RaceManager_QV::LateUpdate() {
 
 void RaceManager_QV::ShowClock() {
   GameplayUI* hud = GM->Gameplay_obj;
-  min = GM->Timer / 60.0f;
-  sec = std::fmod(GM->Timer, 60.0f);  // keeps the sign of the clock
+  // A count-down that runs out goes below zero for the frame that ends the race; the player's clock stops at
+  // nought.
+  const float shown = std::max(GM->Timer, 0.0f);
+  min = shown / 60.0f;
+  sec = std::fmod(shown, 60.0f);
   if (!hud) return;
   char text[32];
   if (hud->Min) {

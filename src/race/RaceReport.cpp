@@ -75,7 +75,20 @@ Json ToJson(const RaceReport& report) {
 
 void RaceReportLog::Record(const RaceReport& report) { Log().push_back(report); }
 const std::vector<RaceReport>& RaceReportLog::All() { return Log(); }
-void RaceReportLog::Clear() { Log().clear(); }
+namespace {
+std::vector<std::string>& Failures() {
+  static std::vector<std::string> failures;
+  return failures;
+}
+}  // namespace
+
+void RaceReportLog::RecordSetUpFailure(const std::string& why) { Failures().push_back(why); }
+const std::vector<std::string>& RaceReportLog::SetUpFailures() { return Failures(); }
+
+void RaceReportLog::Clear() {
+  Log().clear();
+  Failures().clear();
+}
 
 bool RaceReportLog::RecordRewards(const std::string& mode, int level, const RaceRewardsReport& rewards) {
   std::vector<RaceReport>& races = Log();

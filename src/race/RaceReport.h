@@ -79,6 +79,9 @@ class RaceReportLog {
   // The result screen pays after the race has been recorded: its rewards join the latest record of that
   // mode and level. False when there is none (a result screen opened without a race that ended).
   static bool RecordRewards(const std::string& mode, int level, const RaceRewardsReport& rewards);
+  // A race scene that could not be set up: why, in the order it happened.
+  static void RecordSetUpFailure(const std::string& why);
+  static const std::vector<std::string>& SetUpFailures();
   static void Clear();
 };
 

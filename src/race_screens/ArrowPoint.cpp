@@ -15,6 +15,20 @@ namespace hl {
 void ArrowPoint::Start() {
   if (GameObject* p = GameObject::FindWithTag("Player")) player = &p->transform();
   if (GameObject* t = GameObject::FindWithTag("Opponent")) target = &t->transform();
+  RectTransform* label = Distext ? Distext->gameObject()->GetComponent<RectTransform>() : nullptr;
+  distanceOnArrow = label && arrowPointerUI && label->transform().parent() == &arrowPointerUI->transform();
+  if (distanceOnArrow) distanceOffset = label->anchoredPosition;
+}
+
+void ArrowPoint::KeepDistanceUpright(float arrowDegrees) {
+  if (!distanceOnArrow) return;
+  RectTransform* label = Distext->gameObject()->GetComponent<RectTransform>();
+  if (!label) return;
+  const float a = glm::radians(-arrowDegrees);
+  const float c = std::cos(a), s = std::sin(a);
+  label->anchoredPosition = {distanceOffset.x * c - distanceOffset.y * s,
+                             distanceOffset.x * s + distanceOffset.y * c};
+  label->transform().SetLocalEulerAngles({0.0f, 0.0f, -arrowDegrees});
 }
 
 bool ArrowPoint::Alive(Transform* t, Transform*& seen, Ref<GameObject>& ref) {
@@ -54,7 +68,9 @@ void ArrowPoint::Update() {
   if (Distext) Distext->gameObject()->SetActive(true);
   if (RectTransform* parent = arrowPointerUI->parentRect())
     arrowPointerUI->anchoredPosition = parent->ScreenToLocal({x, y});
-  arrowPointerUI->transform().SetLocalEulerAngles({0.0f, 0.0f, glm::degrees(std::atan2(dy, dx))});
+  const float degrees = glm::degrees(std::atan2(dy, dx));
+  arrowPointerUI->transform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
+  KeepDistanceUpright(degrees);
 }
 
 }  // namespace hl

@@ -3,6 +3,7 @@
 // camera cannot see, with the distance to it. The pointer is anchored at its parent's pivot, so its
 // anchored position is the point in the parent's own units.
 #include "platform/core/Component.h"
+#include "platform/core/MathUtil.h"
 #include "platform/core/Object.h"
 
 namespace hl {
@@ -29,6 +30,11 @@ class ArrowPoint : public Component {
   // The cars go at the finish (the opponents at once, the player's a second later): a stale transform must
   // read as gone.
   bool Alive(Transform* t, Transform*& seen, Ref<GameObject>& ref);
+  // A distance label carried by the arrow turns with it; it is turned back so that it reads upright, and
+  // kept where it was authored relative to the arrow as the screen sees it (under it).
+  void KeepDistanceUpright(float arrowDegrees);
+  Vector2 distanceOffset{0.0f, 0.0f};
+  bool distanceOnArrow = false;
   Transform* seenPlayer = nullptr;
   Transform* seenTarget = nullptr;
   Ref<GameObject> playerRef;

@@ -17,6 +17,7 @@
 #include "race/PositionManager.h"
 #include "race/RaceManager_QV.h"
 #include "race/RaceReport.h"
+#include "race_screens/KeepClear.h"
 #include "race_screens/ScreenAds.h"
 #include "services/AnalyicsManager.h"
 #include "vehicles/VehicleAVFX.h"
@@ -95,8 +96,15 @@ void CompleteUI::ShowCompleteUI(RaceManager_QV* RM) {
   SetRaceResutPanelUI(true);
   ShowBest();
   LogEvent("ClaimReward_" + LevelText());
-  ads().ShowBanner(BannerType::LargeBannerType);
+  ShowLargeBanner();
   SetActive(DoubleRewardPanel, ads().IsRewardedLoaded());
+}
+
+void CompleteUI::ShowLargeBanner() {
+  if (!bannerRoom || bannerRoom->Place())
+    ads().ShowBanner(BannerType::LargeBannerType);
+  else
+    ads().HideBanners();  // no room beside it: the panel's buttons come first
 }
 
 void CompleteUI::ShowGameFailUI(RaceManager_QV* RM) {
@@ -119,7 +127,7 @@ void CompleteUI::ShowGameFailUI(RaceManager_QV* RM) {
   SetRaceResutPanelUI(false);
   ShowRewardStats(false);
   if (gm) gm->state = GP_State::Fail;
-  ads().ShowBanner(BannerType::LargeBannerType);
+  ShowLargeBanner();
   if (ads().IsInterstitialLoaded()) ads().ShowInterstitial(0);
 }
 

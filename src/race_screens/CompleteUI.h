@@ -24,6 +24,7 @@ class GameManager;
 class GameObject;
 class Image;
 class RaceManager_QV;
+class KeepClear;
 class ScreenAds;
 class Text;
 
@@ -40,6 +41,8 @@ class CompleteUI : public Menu {
   GameManager* GM = nullptr;               // GameManager::Instance when not set
   RaceManager_QV* Race = nullptr;          // the race the screen was opened for
   ScreenAds* Ads = nullptr;                // the advertising facade when not set
+  // Keeps the panel beside the large banner; without room for both the screen shows no banner.
+  KeepClear* bannerRoom = nullptr;
   Canvas* Complete_Stats_Panel = nullptr;  // the arcade statistics panel
   std::array<RewardRow, 4> reward;         // level, stunts or drift, air time, stars
   Text* TotalSilverVal = nullptr;
@@ -124,6 +127,7 @@ class CompleteUI : public Menu {
   void ShowBest();
   GameManager* Manager() const;
   ScreenAds& ads() const;
+  void ShowLargeBanner();
   std::string LevelText() const;
   void LogEvent(const std::string& name) const;
   bool Leave();

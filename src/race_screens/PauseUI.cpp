@@ -1,5 +1,7 @@
 #include "race_screens/PauseUI.h"
 
+#include "race_screens/KeepClear.h"
+
 #include <string>
 
 #include "platform/core/Debug.h"
@@ -101,8 +103,15 @@ void PauseUI::PauseGame() {
   ReleaseBrake();
   Freeze();
   LogEvent("G_Pause_" + LevelText());
-  ads().ShowBanner(BannerType::LargeBannerType);
+  ShowLargeBanner();
   if (ads().IsInterstitialLoaded()) ads().ShowInterstitial(kVideoNetworkFirst);
+}
+
+void PauseUI::ShowLargeBanner() {
+  if (!bannerRoom || bannerRoom->Place())
+    ads().ShowBanner(BannerType::LargeBannerType);
+  else
+    ads().HideBanners();  // no room beside it: the panel's buttons come first
 }
 
 void PauseUI::OnApplicationFocus(bool hasFocus) {

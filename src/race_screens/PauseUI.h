@@ -16,6 +16,7 @@ class Button;
 class Canvas;
 class GameManager;
 class GameObject;
+class KeepClear;
 class ScreenAds;
 class Transform;
 
@@ -32,6 +33,8 @@ class PauseUI : public Menu {
 
   GameManager* GM = nullptr;  // GameManager::Instance when not set
   ScreenAds* Ads = nullptr;   // the advertising facade when not set
+  // Keeps the panel beside the large banner; without room for both the pause shows no banner.
+  KeepClear* bannerRoom = nullptr;
   Button* SoundOn = nullptr;
   Button* SoundOff = nullptr;
   Button* MusicOn = nullptr;
@@ -71,6 +74,7 @@ class PauseUI : public Menu {
  private:
   GameManager* Manager() const;
   ScreenAds& ads() const;
+  void ShowLargeBanner();
   std::string LevelText() const;
   void LogEvent(const std::string& name) const;
   void SetUpSettings();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/CommandLine.h"
 
 namespace hl {
@@ -32,6 +34,16 @@ TEST(CommandLine, ReadsThePerformanceOptions) {
   EXPECT_EQ(ParseCommandLine({}).options->quality, -1);  // left to the game
 }
 
+TEST(CommandLine, SeedTakesTheWholeUnsigned64BitRange) {
+  const std::pair<const char*, unsigned long long> cases[] = {
+      {"0", 0ull}, {"9223372036854775808", 9223372036854775808ull}, {"18446744073709551615", ~0ull}};
+  for (const auto& [text, seed] : cases) {
+    auto r = ParseCommandLine({"--seed", text});
+    ASSERT_TRUE(r.options) << text << ": " << r.error;
+    EXPECT_EQ(r.options->seed, seed) << text;
+  }
+}
+
 TEST(CommandLine, RejectsBadOptionsWithAReason) {
   const std::vector<std::vector<std::string>> bad = {{"--bogus"},
                                                      {"--frames"},
@@ -41,6 +53,8 @@ TEST(CommandLine, RejectsBadOptionsWithAReason) {
                                                      {"--data-dir", "--headless"},
                                                      {"--race", "Arcade"},
                                                      {"--seed", "abc"},
+                                                     {"--seed", "-1"},
+                                                     {"--seed", "18446744073709551616"},
                                                      {"--report"},
                                                      {"--screenshot", "x.png", "--headless"},
                                                      {"--screenshot", "x.png", "--frames", "0"},

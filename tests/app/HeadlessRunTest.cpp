@@ -1,17 +1,22 @@
 // The hoverline program run as a player's machine would run it, headless, in a fresh data folder.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/ContentPaths.h"
+#include "platform/storage/DataFolderLock.h"
 #include "support/TempDataFolder.h"
 
 namespace hl {
@@ -22,8 +27,9 @@ struct ProcessResult {
   std::string output;  // stdout and stderr together
 };
 
-ProcessResult RunGame(const std::string& args) {
-  std::string command = std::string(HOVERLINE_BINARY) + " " + args + " 2>&1";
+// `env` is put before the command ("NAME=value ").
+ProcessResult RunGame(const std::string& args, const std::string& env = "") {
+  std::string command = env + std::string(HOVERLINE_BINARY) + " " + args + " 2>&1";
   ProcessResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -39,6 +45,117 @@ nlohmann::json ReadJson(const std::string& path) {
   std::stringstream text;
   text << in.rdbuf();
   return nlohmann::json::parse(text.str());
+}
+
+// A copy of the authored data with one file edited, for a run to read through HOVERLINE_DATA_DIR.
+std::string EditedData(const testing::TempDataFolder& folder, const std::string& file,
+                       const std::function<void(std::string&)>& edit) {
+  const std::string copy = folder.File("authored");
+  std::filesystem::copy(ContentPaths::DataDir(), copy, std::filesystem::copy_options::recursive);
+  std::string text = testing::ReadAll(copy + "/" + file);
+  edit(text);
+  testing::WriteRaw(copy + "/" + file, text);
+  return "HOVERLINE_DATA_DIR=" + copy + " ";
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(HeadlessRun, ALevelWhoseLayoutIsRefusedIsNeitherListedNorRaced) {
+  testing::TempDataFolder folder;
+  const std::string env = EditedData(folder, "tracks/layouts/Classic_2.json",
+                                     [](std::string& text) { text.resize(text.size() / 2); });
+  ProcessResult levels = RunGame("--list-levels", env);
+  EXPECT_EQ(levels.status, 0) << levels.output;
+  EXPECT_NE(levels.output.find("Classic:1\n"), std::string::npos);
+  EXPECT_EQ(levels.output.find("Classic:2\n"), std::string::npos) << levels.output;
+  EXPECT_EQ(Occurrences(levels.output, "Classic_2.json"), 1) << "the reason, once: " << levels.output;
+  EXPECT_EQ(Occurrences(levels.output, "not valid JSON"), 1) << levels.output;
+
+  ProcessResult race = RunGame("--headless --data-dir " + folder.path() + " --race Classic:2", env);
+  EXPECT_EQ(race.status, 2) << race.output;
+  EXPECT_EQ(Occurrences(race.output, "hoverline: --race: Classic:2 cannot be raced"), 1) << race.output;
+  EXPECT_EQ(Occurrences(race.output, "Classic_2.json"), 1) << race.output;
+}
+
+TEST(HeadlessRun, ARaceThatCannotBeSetUpEndsAtOnceWithItsErrorInTheReport) {
+  testing::TempDataFolder folder;
+  const std::string env = EditedData(folder, "tracks/layouts/Arcade_1.json", [](std::string& text) {
+    text.replace(text.find("\"car/3\""), 7, "\"car/93\"");  // an opponent car nobody registered
+  });
+  ProcessResult r = RunGame(
+      "--headless --data-dir " + folder.path() + " --race Arcade:1 --report " + folder.File("report.json"), env);
+  EXPECT_EQ(r.status, 1) << r.output;
+  nlohmann::json report = ReadJson(folder.File("report.json"));
+  EXPECT_TRUE(report["race"].is_null());
+  EXPECT_LT(report["frames"].get<int>(), 600) << "the run ends at once, not at its frame cap";
+  EXPECT_EQ(Occurrences(report["errors"].dump(), "the race cannot be set up"), 1) << report["errors"].dump();
+  EXPECT_NE(report["errors"].dump().find("car/93"), std::string::npos);
+}
+
+// A run whose outputs could not be written did not do what it was asked; one written to a pipe or a device
+// did, and the device is still a device.
+TEST(HeadlessRun, ExitsOneWhenAnOutputCannotBeWrittenAndWritesThroughDevices) {
+  testing::TempDataFolder folder;
+  const std::string headless = "--headless --data-dir " + folder.path() + " --frames 3 ";
+  // The perf report and the screenshot need a window: drawn offscreen, no display needed.
+  const std::string windowed = "--data-dir " + folder.path() + " --frames 3 ";
+  const std::string offscreen = "SDL_VIDEODRIVER=offscreen ";
+  const std::string nowhere = folder.File("no/such/folder/out");
+  struct Case {
+    std::string args;
+    std::string env;
+    int status;
+  };
+  const Case cases[] = {
+      {headless + "--report " + nowhere + ".json", "", 1},
+      {headless + "--report " + folder.path(), "", 1},  // a folder is no file
+      {windowed + "--perf-report " + nowhere + ".json", offscreen, 1},
+      {windowed + "--screenshot " + nowhere + ".png", offscreen, 1},
+      {headless + "--report /dev/null", "", 0},
+      {windowed + "--perf-report /dev/null --screenshot /dev/null", offscreen, 0},
+  };
+  for (const Case& c : cases) {
+    ProcessResult r = RunGame(c.args, c.env);
+    EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.output;
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  ProcessResult piped = RunGame(headless + "--report /dev/stdout | cat");
+  EXPECT_NE(piped.output.find("\"frames\": 3"), std::string::npos) << piped.output;
+}
+
+TEST(HeadlessRun, AFolderThatCannotBeSavedInIsRefusedAtStart) {
+  testing::TempDataFolder folder;
+  testing::WriteRaw(folder.File("a-file"), "");
+  for (const std::string& dir : {std::string("/proc"), folder.File("a-file"), folder.File("a-file/below")}) {
+    ProcessResult r = RunGame("--headless --frames 3 --data-dir " + dir);
+    EXPECT_EQ(r.status, 1) << dir << "\n" << r.output;
+    EXPECT_NE(r.output.find("data folder " + dir), std::string::npos) << r.output;
+  }
+}
+
+// Two copies of the game on one folder: the second one says which folder is held and by whom, and stops
+// without touching the profile.
+TEST(HeadlessRun, ASecondCopyOnTheSameDataFolderDoesNotStart) {
+  testing::TempDataFolder folder;
+  testing::WriteRaw(folder.File("PlayerData.json"), R"({"TotalGold": 55})");
+  const std::string before = testing::ReadAll(folder.File("PlayerData.json"));
+  DataFolderLock running;  // this test process plays the first copy
+  std::string problem;
+  ASSERT_TRUE(running.Acquire(folder.path(), problem)) << problem;
+  ProcessResult second = RunGame("--headless --frames 3 --data-dir " + folder.path());
+  EXPECT_EQ(second.status, 1) << second.output;
+  EXPECT_NE(second.output.find(folder.path() + " is in use by another copy of the game (process " +
+                               std::to_string(::getpid()) + ")"),
+            std::string::npos)
+      << second.output;
+  EXPECT_EQ(testing::ReadAll(folder.File("PlayerData.json")), before);
+  running.Release();
+  ProcessResult alone = RunGame("--headless --frames 3 --data-dir " + folder.path());
+  EXPECT_EQ(alone.status, 0) << alone.output;
 }
 
 TEST(HeadlessRun, FreshFolderGetsItsFilesAndAReport) {
@@ -71,9 +188,10 @@ TEST(HeadlessRun, KeepsAnExistingProfileAndRecoversADamagedOne) {
   nlohmann::json report = ReadJson(folder.File("report.json"));
   EXPECT_EQ(report["profile"]["TotalGold"], 55);
   EXPECT_EQ(report["profile"]["TotalSilver"], 7);
-  EXPECT_EQ(report["profile"]["isSoundOn"], false);  // missing members read as false
-  ASSERT_FALSE(report["errors"].empty());
-  EXPECT_NE(report["errors"][0].get<std::string>().find("ClassicMode.json"), std::string::npos);
+  EXPECT_EQ(report["profile"]["isSoundOn"], true);  // a missing member takes its first-start value
+  const std::string errors = report["errors"].dump();
+  EXPECT_NE(errors.find("ClassicMode.json"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("PlayerData.json"), std::string::npos) << errors;
   nlohmann::json classic = ReadJson(folder.File("ClassicMode.json"));  // rewritten from memory
   EXPECT_EQ(classic["isModeUnlocked"], false);
 }

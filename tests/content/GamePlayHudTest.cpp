@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/GamePlayHud.h"
+#include "content/StartSequenceBuilder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Screen.h"
@@ -18,6 +19,7 @@
 #include "race/PositionManager.h"
 #include "race_screens/CompleteUI.h"
 #include "race_screens/GameplayUI.h"
+#include "race_screens/KeepClear.h"
 #include "race_screens/PauseUI.h"
 #include "race_screens/Scoreboard_Campaign.h"
 #include "services/Loading.h"
@@ -32,6 +34,12 @@ bool Overlap(const Rect& a, const Rect& b) {
 struct ScreenSize {
   int width, height;
 };
+
+// Signs that flash over the road for a moment (and a tester's button, never shown to players): they may
+// lie over a panel while they show.
+bool IsMomentary(const std::string& name) {
+  return name == "WrongWay" || name == "TutorialCompletionNotification" || name == "JugadiComplete";
+}
 
 class GamePlayHudLayout : public ::testing::TestWithParam<ScreenSize> {
  protected:
@@ -78,6 +86,68 @@ TEST_P(GamePlayHudLayout, ControlsAreOnScreenThumbSizedAndApart) {
   EXPECT_EQ(hud.arcade.accelerator, nullptr) << "the Arcade car drives itself";
 }
 
+// The HUD as a race shows it, with either family's controls: no two of its panels and buttons overlap, all
+// are on the screen, and none lies under the small banner that shows over the race.
+TEST_P(GamePlayHudLayout, NoPanelOrButtonOverlapsAnotherOrTheBanner) {
+  Screen::SetSize(GetParam().width, GetParam().height);
+  PositionManager* standings = GameObject::Create("PositionManager")->AddComponent<PositionManager>();
+  GamePlayHud hud = BuildGamePlayHud(*standings, global);
+  GameplayUI& ui = *hud.gameplay;
+  hud.hudCanvas->SetEnabled(true);
+  ui.ActualGamePlayPanel->SetActive(true);
+  ui.NosButton->SetActive(true);
+  const Rect banner = KeepClear::BannerRect(BannerType::SmallBannerType);
+  const Rect screen{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  // Every panel a race may show, at once.
+  for (GameObject* panel : {ui.TimerPanel, ui.ProgressBar, ui.CP_Left_Panel, ui.SecondaryMission_Panel,
+                            ui.ObjectiveShow, ui.SideObectivePanel})
+    panel->SetActive(true);
+  for (const HudControlSet* set : {&hud.arcade, &hud.stunt}) {
+    hud.arcade.root->SetActive(set == &hud.arcade);
+    hud.stunt.root->SetActive(set == &hud.stunt);
+    engine.Frame(1.0f / 60.0f);
+    engine.Frame(1.0f / 60.0f);
+    // Every panel of the HUD: the direct children of its panel and of its groups, and the controls.
+    std::vector<RectTransform*> pieces;
+    for (int i = 0; i < ui.ActualGamePlayPanel->transform().childCount(); ++i) {
+      Transform* child = ui.ActualGamePlayPanel->transform().GetChild(i);
+      if (child->gameObject()->name.find("Group") != std::string::npos) {
+        for (int j = 0; j < child->childCount(); ++j)
+          pieces.push_back(child->GetChild(j)->gameObject()->GetComponent<RectTransform>());
+      } else if (!IsMomentary(child->gameObject()->name)) {
+        pieces.push_back(child->gameObject()->GetComponent<RectTransform>());
+      }
+    }
+    for (Button* b : {set->left, set->right, set->brake, set->accelerator})
+      if (b) pieces.push_back(b->gameObject()->GetComponent<RectTransform>());
+    pieces.push_back(ui.NosButton->GetComponent<RectTransform>());
+    ASSERT_GE(pieces.size(), 14u);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const Rect r = pieces[i]->ScreenRect();
+      const std::string& name = pieces[i]->gameObject()->name;
+      EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.xMax() <= screen.width + 0.5f &&
+                  r.yMax() <= screen.height + 0.5f)
+          << name << " off screen in " << set->root->name;
+      EXPECT_FALSE(Overlap(r, banner)) << name << " under the banner in " << set->root->name;
+      for (std::size_t j = i + 1; j < pieces.size(); ++j)
+        EXPECT_FALSE(Overlap(r, pieces[j]->ScreenRect()))
+            << name << " overlaps " << pieces[j]->gameObject()->name << " in " << set->root->name;
+    }
+  }
+}
+
+// The start lights hang below the small banner that shows over the countdown.
+TEST_P(GamePlayHudLayout, TheStartLightsAreClearOfTheBanner) {
+  Screen::SetSize(GetParam().width, GetParam().height);
+  GameObject* root = BuildStartSequence();
+  engine.Frame(1.0f / 60.0f);
+  Transform* housing = root->transform().Find("StartLights")->Find("Housing");
+  ASSERT_NE(housing, nullptr);
+  const Rect lights = housing->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+  EXPECT_FALSE(Overlap(lights, KeepClear::BannerRect(BannerType::SmallBannerType)));
+  EXPECT_GE(lights.y, 0.0f) << "still on the screen";
+}
+
 TEST_P(GamePlayHudLayout, OnlyTheLoadingScreenCoversTheRaceAtStart) {
   Screen::SetSize(GetParam().width, GetParam().height);
   PositionManager* standings = GameObject::Create("PositionManager")->AddComponent<PositionManager>();
@@ -98,7 +168,8 @@ TEST_P(GamePlayHudLayout, OnlyTheLoadingScreenCoversTheRaceAtStart) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, GamePlayHudLayout,
                          ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080},
-                                           ScreenSize{1024, 768}, ScreenSize{800, 480}),
+                                           ScreenSize{1024, 768}, ScreenSize{800, 480},
+                                           ScreenSize{1000, 1000}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Screen.h"
+#include "platform/render/Font.h"
 #include "platform/ui/AnimatorSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -18,7 +19,10 @@
 #include "platform/ui/Text.h"
 #include "progress/GlobalManager.h"
 #include "race_screens/CompleteUI.h"
+#include "platform/core/Time.h"
+#include "race_screens/KeepClear.h"
 #include "race_screens/PauseUI.h"
+#include "race_screens/ScreenAds.h"
 #include "race_screens/Scoreboard_Campaign.h"
 #include "services/Loading.h"
 
@@ -65,6 +69,13 @@ class RaceScreensLayout : public ::testing::TestWithParam<ScreenSize> {
       // 88 reference units is the smallest a thumb hits reliably on a phone held sideways.
       EXPECT_GE(r.width / scale, 87.5f) << screen << ": " << name;
       EXPECT_GE(r.height / scale, 87.5f) << screen << ": " << name;
+      std::vector<Text*> labels;
+      buttons[i]->gameObject()->GetComponentsInChildren<Text>(labels);
+      for (Text* label : labels) {
+        const float room = label->gameObject()->GetComponent<RectTransform>()->rect().width;
+        const float needed = FontAtlas::Get().face(label->bold).Measure(label->text, label->fontSize).x;
+        EXPECT_LE(needed, room + 0.5f) << screen << ": the caption of " << name << " runs out of it";
+      }
       for (std::size_t j = i + 1; j < buttons.size(); ++j)
         EXPECT_FALSE(Overlap(r, ScreenRect(*buttons[j])))
             << screen << ": " << name << " overlaps " << buttons[j]->gameObject()->name;
@@ -100,6 +111,37 @@ TEST_P(RaceScreensLayout, EveryShownButtonIsOnScreenThumbSizedAndApart) {
   ExpectUsable(ShownButtons(*screens.scoreboard), scale, "scoreboard");
 }
 
+// The pause asks for the large banner: where the screen has room, the panel stands beside it and nothing
+// of the panel is under it; where it has none (4:3, 1:1), the pause goes without the banner.
+TEST_P(RaceScreensLayout, ThePauseStandsBesideTheLargeBannerOrGoesWithoutIt) {
+  struct RecordingAds : ScreenAds {
+    void ShowBanner(BannerType type) override { shown.push_back(type); }
+    void HideBanners() override { hidden = true; }
+    std::vector<BannerType> shown;
+    bool hidden = false;
+  } ads;
+  PauseUI& pause = *screens.pause;
+  pause.Ads = &ads;
+  engine.Frame(1.0f / 60.0f);
+  pause.PauseGame();
+  for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60.0f);  // the in-clip pops the panel to full size
+  const bool wide = GetParam().width * 9 >= GetParam().height * 16;
+  ASSERT_EQ(!ads.shown.empty(), wide) << "room for the banner beside the panel";
+  const float scale = pause.canvas->scaleFactor();
+  ExpectUsable(ShownButtons(pause), scale, "pause");
+  if (!wide) {
+    EXPECT_TRUE(ads.hidden);
+    return;
+  }
+  EXPECT_EQ(ads.shown, std::vector<BannerType>{BannerType::LargeBannerType});
+  const Rect banner = KeepClear::BannerRect(BannerType::LargeBannerType);
+  std::vector<RectTransform*> pieces;
+  pause.Panel->GetComponentsInChildren<RectTransform>(pieces);
+  for (RectTransform* piece : pieces)
+    EXPECT_FALSE(Overlap(piece->ScreenRect(), banner)) << piece->gameObject()->name << " under the banner";
+  Time::SetTimeScale(1.0f);
+}
+
 TEST_P(RaceScreensLayout, RewardTextsStayInsideTheirRowsAndTheRowsApart) {
   CompleteUI& complete = *screens.complete;
   engine.Frame(1.0f / 60.0f);
@@ -133,7 +175,8 @@ TEST_P(RaceScreensLayout, OnlyTheLoadingScreenShowsAtFirstAndItIsOnTop) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, RaceScreensLayout,
                          ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080},
-                                           ScreenSize{1024, 768}, ScreenSize{800, 480}),
+                                           ScreenSize{1024, 768}, ScreenSize{800, 480},
+                                           ScreenSize{1000, 1000}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

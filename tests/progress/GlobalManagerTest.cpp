@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/storage/TextFile.h"
 #include "progress/GlobalManager.h"
@@ -62,20 +63,119 @@ TEST_F(GlobalManagerTest, LoadReplacesTheProfileAndAcceptsAnyWhitespace) {
   EXPECT_EQ(Writes(), 0u);
 }
 
-TEST_F(GlobalManagerTest, MissingMembersReadAsZeroOrFalse) {
-  WriteRaw(folder.File("PlayerData.json"), R"({"TotalGold": 40})");
+// A profile in which every member differs from a new player's.
+constexpr const char* kOwnProfile =
+    R"({"TotalGold":9,"TotalSilver":-4,"TotalFuels":1,"SelectedCar":3,"isSoundOn":false,"isMusicOn":false,)"
+    R"("quality":2,"controlType":0,"isTutorialCompleted":true,"isArcadeUITutorialCompleted":true,)"
+    R"("isStuntUITutorialCompleted":true})";
+
+template <auto member>
+void TakeNewProfileValue(PlayerData& p) {
+  p.*member = PlayerData{}.*member;
+}
+
+TEST_F(GlobalManagerTest, AMemberThatCannotBeUsedTakesItsNewProfileValueAndTheRestIsKept) {
+  PlayerData own;
+  std::string problem;
+  ASSERT_TRUE(ParsePlayerData(kOwnProfile, own, problem)) << problem;
+  struct Case {
+    const char* member;
+    const char* wrongType;
+    const char* outOfRange;  // null for members that have no range to leave
+    void (*expect)(PlayerData&);
+  };
+  const Case cases[] = {
+      {"TotalGold", "\"lots\"", "4294967296", &TakeNewProfileValue<&PlayerData::TotalGold>},
+      {"TotalSilver", "1.5", "-2147483649", &TakeNewProfileValue<&PlayerData::TotalSilver>},
+      {"TotalFuels", "null", "1e12", &TakeNewProfileValue<&PlayerData::TotalFuels>},
+      {"SelectedCar", "[3]", "18446744073709551615", &TakeNewProfileValue<&PlayerData::SelectedCar>},
+      {"isSoundOn", "1", nullptr, &TakeNewProfileValue<&PlayerData::isSoundOn>},
+      {"isMusicOn", "\"true\"", nullptr, &TakeNewProfileValue<&PlayerData::isMusicOn>},
+      {"quality", "\"High\"", "17", &TakeNewProfileValue<&PlayerData::quality>},
+      {"controlType", "true", "-1", &TakeNewProfileValue<&PlayerData::controlType>},
+      {"isTutorialCompleted", "{}", nullptr, &TakeNewProfileValue<&PlayerData::isTutorialCompleted>},
+      {"isArcadeUITutorialCompleted", "0", nullptr,
+       &TakeNewProfileValue<&PlayerData::isArcadeUITutorialCompleted>},
+      {"isStuntUITutorialCompleted", "[]", nullptr,
+       &TakeNewProfileValue<&PlayerData::isStuntUITutorialCompleted>},
+  };
+  for (const Case& c : cases) {
+    Json file = *ParseJsonText(kOwnProfile);
+    std::vector<std::pair<std::string, Json>> variants{{"missing", Json()},
+                                                       {"wrong type", *ParseJsonText(c.wrongType)}};
+    if (c.outOfRange) variants.emplace_back("out of range", *ParseJsonText(c.outOfRange));
+    for (const auto& [how, value] : variants) {
+      SCOPED_TRACE(std::string(c.member) + " " + how);
+      Json damaged = file;
+      if (how == "missing")
+        damaged.erase(c.member);
+      else
+        damaged[c.member] = value;
+      const std::string text = damaged.dump();
+      WriteRaw(folder.File("PlayerData.json"), text);
+      Debug::ClearDiagnostics();
+      GlobalManager m;
+      m.playerData.TotalGold = 555;  // memory must not leak into the repaired profile
+      m.GetFromJson();
+      PlayerData expected = own;
+      c.expect(expected);
+      EXPECT_EQ(m.playerData, expected);
+      EXPECT_EQ(ReadAll(folder.File("PlayerData.json.bad")), text);
+      ASSERT_EQ(Debug::Diagnostics().size(), 1u);
+      EXPECT_NE(Debug::Diagnostics()[0].find(std::string("\"") + c.member + "\""), std::string::npos)
+          << Debug::Diagnostics()[0];
+      GlobalManager reloaded;  // the repaired profile was saved
+      reloaded.GetFromJson();
+      EXPECT_EQ(reloaded.playerData, expected);
+    }
+  }
+}
+
+TEST_F(GlobalManagerTest, SeveralDamagedMembersAreNamedInOneLine) {
+  WriteRaw(folder.File("PlayerData.json"), R"({"TotalGold": 40, "quality": 17, "isSoundOn": "no"})");
   manager.GetFromJson();
-  PlayerData expected{};
-  expected =
-      PlayerData{0, 0, 0, 0, false, false, QualitySetting::Low, ControlType::Tilt, false, false, false};
+  PlayerData expected;
   expected.TotalGold = 40;
   EXPECT_EQ(manager.playerData, expected);
+  ASSERT_EQ(Debug::Diagnostics().size(), 1u);
+  for (const char* member : {"\"quality\"", "\"isSoundOn\"", "\"TotalSilver\""})
+    EXPECT_NE(Debug::Diagnostics()[0].find(member), std::string::npos) << member;
+}
+
+TEST_F(GlobalManagerTest, ASelectedCarOutsideTheGarageBecomesTheFirstOwnedCar) {
+  struct Case {
+    std::int32_t saved;
+    std::vector<bool> owned;
+    std::int32_t expected;
+  };
+  const Case cases[] = {{42, {true, false, true}, 0},
+                        {-1, {false, true, true}, 1},
+                        {3, {false, false, false}, 0},
+                        {2, {false, false, true}, 2}};  // a car of the garage is left alone
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    Json file = *ParseJsonText(kOwnProfile);
+    file["SelectedCar"] = c.saved;
+    WriteRaw(folder.File("PlayerData.json"), file.dump());
+    Debug::ClearDiagnostics();
+    GlobalManager m;
+    const std::vector<bool> owned = c.owned;
+    m.SetCarRoster({static_cast<int>(owned.size()), [owned](int i) { return owned[static_cast<std::size_t>(i)]; }});
+    m.GetFromJson();
+    EXPECT_EQ(m.playerData.SelectedCar, c.expected);
+    EXPECT_EQ(m.playerData.TotalGold, 9);
+    const bool repaired = c.saved != c.expected;
+    EXPECT_EQ(Debug::Diagnostics().size(), repaired ? 1u : 0u);
+    EXPECT_EQ(DiagnosticsMention("SelectedCar"), repaired);
+    GlobalManager reloaded;
+    reloaded.GetFromJson();
+    EXPECT_EQ(reloaded.playerData.SelectedCar, c.expected);
+  }
 }
 
 TEST_F(GlobalManagerTest, DamagedSaveIsOverwrittenFromMemoryAndKeptAside) {
   manager.playerData.TotalGold = 77;
-  for (const std::string text :
-       {"not json at all", R"({"TotalGold": "lots"})", R"({"quality": 5})", "{\"TotalGold\": 5,"}) {
+  for (const std::string text : {"not json at all", "[1, 2]", "\"TotalGold\"", "{\"TotalGold\": 5,"}) {
     WriteRaw(folder.File("PlayerData.json"), text);
     Debug::ClearDiagnostics();
     manager.GetFromJson();

@@ -2,6 +2,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/scenes/SceneLoadOperation.h"
 #include "support/RaceSceneFixture.h"
 
 namespace hl {
@@ -98,39 +99,82 @@ TEST_F(RaceScene, AMissionStartsAtZeroAndTheHudShowsIt) {
   EXPECT_EQ(hud->SecondaryMission_CurrentVal->text, "0");
 }
 
-TEST_F(RaceScene, ALayoutOfAStuntModeWithOpponentsIsRefusedByName) {
-  UseStuntMode();
-  opponentNames = {"Ava"};
+// Every step of the set-up that cannot go on ends it the same way: one report naming the reason, the
+// player told over the loading screen, and the way back to the menu once the message has shown.
+enum class Broken { StuntOpponents, CheckPoints, Layout, Environment, Car, SelectedCar, Level };
+
+struct SetUpFailure {
+  const char* name;
+  Broken broken;
+  const char* reason;
+  std::vector<std::string> built;
+};
+
+class RaceSceneSetUpFailure : public RaceScene, public ::testing::WithParamInterface<SetUpFailure> {
+ protected:
+  void Arrange(Broken broken) {
+    switch (broken) {
+      case Broken::StuntOpponents:
+        UseStuntMode();
+        opponentNames = {"Ava"};
+        break;
+      case Broken::CheckPoints:
+        checkPointTriggers = 3;
+        layoutSetup = [](RaceManager_QV& rules) {
+          rules.isCheckPoints = true;
+          rules.CheckPoints = {{nullptr, 5}, {nullptr, 5}};
+        };
+        break;
+      case Broken::Layout: Assets::FailNext("layout"); break;
+      case Broken::Environment: Assets::FailNext("env"); break;
+      case Broken::Car: Assets::FailNext("car"); break;
+      case Broken::SelectedCar: global.playerData.SelectedCar = 4; break;
+      case Broken::Level: global.CurrentLevel = 9; break;
+    }
+  }
+};
+
+TEST_P(RaceSceneSetUpFailure, IsReportedOnceAndGoesBackToTheMenu) {
+  const SetUpFailure& c = GetParam();
+  Arrange(c.broken);
   Build();
+  Debug::ClearDiagnostics();
   Frames(5);
-  EXPECT_TRUE(LogMentions("race layout 'layout' lists 1 opponents"));
-  EXPECT_EQ(gm->MyRace, nullptr);
-  EXPECT_EQ(built, (std::vector<std::string>{"layout"})) << "no car is loaded for a refused layout";
+  EXPECT_EQ(built, c.built);
+  ASSERT_EQ(RaceReportLog::SetUpFailures().size(), 1u);
+  EXPECT_NE(RaceReportLog::SetUpFailures()[0].find(c.reason), std::string::npos)
+      << RaceReportLog::SetUpFailures()[0];
+  int reported = 0;
+  for (const std::string& line : Debug::Diagnostics()) reported += line.find(c.reason) != std::string::npos;
+  EXPECT_EQ(reported, 1) << "reported once";
+  EXPECT_TRUE(RaceReportLog::All().empty()) << "a race that never ran has no result";
   EXPECT_TRUE(gm->IsGamePlayHalted);
   EXPECT_TRUE(loading->canvas->enabled()) << "the loading screen stays up";
+  EXPECT_EQ(noteText->text, GameManager::kSetUpFailedText);
+  EXPECT_EQ(global.userFlow, UserFlow::HomeBtn);
+  EXPECT_EQ(loading->sceneLoad(), nullptr) << "the message shows before the menu loads";
+  Frames(static_cast<long long>(GameManager::kSetUpFailedSeconds * 60) + 5);
+  ASSERT_NE(loading->sceneLoad(), nullptr);
+  EXPECT_EQ(loading->sceneLoad()->sceneBuildIndex(), static_cast<int>(GameScenes::MainMenu));
 }
 
-TEST_F(RaceScene, ALayoutWithMoreCheckPointTriggersThanBonusesIsRefused) {
-  checkPointTriggers = 3;
-  layoutSetup = [](RaceManager_QV& rules) {
-    rules.isCheckPoints = true;
-    rules.CheckPoints = {{nullptr, 5}, {nullptr, 5}};
-  };
-  Build();
-  Frames(5);
-  EXPECT_TRUE(LogMentions("has 3 check-point triggers but only 2 CheckPoints entries"));
-  EXPECT_EQ(gm->MyRace, nullptr);
-  EXPECT_TRUE(gm->IsGamePlayHalted);
-}
-
-TEST_F(RaceScene, ALayoutThatFailsToLoadStopsTheSetUp) {
-  Assets::FailNext("layout");
-  Build();
-  Frames(5);
-  EXPECT_TRUE(LogMentions("race layout 'layout' did not load"));
-  EXPECT_EQ(built, (std::vector<std::string>{"environment"}));
-  EXPECT_TRUE(loading->canvas->enabled());
-}
+INSTANTIATE_TEST_SUITE_P(
+    EveryStep, RaceSceneSetUpFailure,
+    ::testing::Values(
+        SetUpFailure{"StuntLayoutWithOpponents", Broken::StuntOpponents, "race layout 'layout' lists 1 opponents",
+                     {"layout"}},
+        SetUpFailure{"MoreCheckPointTriggersThanBonuses", Broken::CheckPoints,
+                     "has 3 check-point triggers but only 2 CheckPoints entries",
+                     {"environment", "layout after batching"}},
+        SetUpFailure{"LayoutFailsToLoad", Broken::Layout, "race layout 'layout' did not load", {"environment"}},
+        SetUpFailure{"EnvironmentFailsToLoad", Broken::Environment, "the arcade environment 'env' did not load",
+                     {}},
+        SetUpFailure{"CarFailsToLoad", Broken::Car, "the player's car did not load",
+                     {"environment", "layout after batching"}},
+        SetUpFailure{"SelectedCarOutsideTheList", Broken::SelectedCar,
+                     "PlayerData.SelectedCar 4 is not one of the 1 cars", {"environment", "layout after batching"}},
+        SetUpFailure{"NoRaceForTheLevel", Broken::Level, "no race for level 9", {"environment"}}),
+    [](const ::testing::TestParamInfo<SetUpFailure>& info) { return std::string(info.param.name); });
 
 TEST_F(RaceScene, CheckPointsPayTheirBonusesInListOrder) {
   layoutSetup = [](RaceManager_QV& rules) {

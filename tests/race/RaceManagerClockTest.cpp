@@ -30,14 +30,15 @@ TEST_F(RaceClock, TheClockShowsWholeMinutesAndSecondsWithTwoDecimals) {
   EXPECT_EQ(hud->Sec->text, "23.46");
 }
 
-TEST_F(RaceClock, RunningOutShowsTheNegativeRemainderAndLosesTheRace) {
+TEST_F(RaceClock, RunningOutStopsTheClockAtNoughtAndLosesTheRace) {
   StartWith([](RaceManager_QV& r) {
     r.isReverseTimer = true;
     r.TimeRequired = 10;
   });
   gm->Timer = 0.0f;
   Frames(1);
-  EXPECT_EQ(hud->Sec->text, "-0.02");
+  EXPECT_EQ(hud->Min->text, "0");
+  EXPECT_EQ(hud->Sec->text, "0.00");
   EXPECT_TRUE(gm->IsGameFailed);
   const float stopped = gm->Timer;
   Frames(5);

@@ -1,6 +1,9 @@
 // The off-screen opponent pointer, seen through a camera looking down the +Z axis.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+
 #include "TestEngine.h"
 #include "content/ui/UiElements.h"
 #include "platform/core/GameObject.h"
@@ -58,6 +61,30 @@ TEST_F(Pointer, ShowsOnlyForATargetOffTheScreenAtTheEdgeTowardIt) {
   arrow->target->SetPosition({1, 0, 12});  // back in view: the pointer is left as it was
   Frames(1);
   EXPECT_TRUE(arrow->arrowPointerUI->gameObject()->activeSelf());
+}
+
+// The HUD hangs the distance under the arrow, as its child: whichever way the arrow turns, the number reads
+// upright and stays under it.
+TEST_F(Pointer, TheDistanceOnTheArrowStaysUprightAndUnderIt) {
+  RectTransform* label = arrow->Distext->gameObject()->GetComponent<RectTransform>();
+  label->transform().SetParent(&arrow->arrowPointerUI->transform(), false);
+  label->anchoredPosition = {0.0f, -44.0f};
+  auto centre = [](const Rect& r) { return Vector2(r.x + r.width * 0.5f, r.y + r.height * 0.5f); };
+  Vector2 under{0.0f, 0.0f};
+  const Vector3 targets[] = {{80, 0, 10}, {-80, 0, 10}, {0, 60, 10}, {-50, -40, 10}};
+  for (std::size_t i = 0; i < std::size(targets); ++i) {
+    SCOPED_TRACE(i);
+    arrow->target->SetPosition(targets[i]);
+    Frames(1);
+    ASSERT_TRUE(arrow->arrowPointerUI->gameObject()->activeSelf());
+    const Quaternion world = label->transform().rotation();
+    EXPECT_LT(Quat::Angle(world, Quat::identity), 0.5f) << "upright";
+    const Vector2 offset = centre(label->ScreenRect()) - centre(arrow->arrowPointerUI->ScreenRect());
+    if (i == 0) under = offset;
+    EXPECT_NEAR(offset.x, under.x, 0.5f);
+    EXPECT_NEAR(offset.y, under.y, 0.5f);
+  }
+  EXPECT_GT(std::abs(under.y), 40.0f) << "the label is off the arrow's centre";
 }
 
 }  // namespace

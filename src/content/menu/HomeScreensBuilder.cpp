@@ -41,7 +41,7 @@ Text* MakeBalance(const char* name, Transform& parent, Vector2 anchor, Vector2 o
 
 }  // namespace
 
-TopBarScreen BuildTopBar() {
+TopBarScreen BuildTopBar(bool withShop) {
   Canvas* canvas = ui::MakeScreenCanvas("TopBar", MenuScreenOrder::kTopBar);
   Transform& root = canvas->transform();
   auto* bar = canvas->gameObject()->AddComponent<TopBar>();
@@ -52,26 +52,46 @@ TopBarScreen BuildTopBar() {
   bar->SilverValue =
       MakeBalance("Silver", root, topLeft, {kMargin, -kMargin - kPillHeight - 6.0f}, sprite::kSilver);
   bar->FuelValue = MakeBalance("Fuel", root, topRight, {-kMargin, -kMargin}, sprite::kFuel);
+  TopBarScreen out{bar};
+  if (withShop) {
+    // Under the fuel, narrow enough to stay right of every panel's safe area on a wide phone.
+    out.shop = MakeIconButton(
+        "Shop", root,
+        ui::Place{topRight, {-kMargin, -kMargin - kPillHeight - 6.0f}, {120.0f, kTouch}, topRight}, "SHOP",
+        sprite::kGold, kWin, 24);
+    OnPress(*out.shop, bar, [bar] { bar->OpenShop(); });
+  }
   canvas->SetEnabled(false);
-  return {bar};
+  return out;
 }
 
-HomeScreen BuildHome(const StoreLinks* links) {
+HomeScreen BuildHome(const StoreLinks* links, bool withSettingsAndShop) {
   menu_look::PanelRoot root = menu_look::MakePanelRoot("Home", MenuScreenOrder::kPanel);
   HomeScreen out;
   Home* home = out.home = root.canvas->gameObject()->AddComponent<Home>();
   home->Links = links;
   menu_look::SetUpPanel(*home, root, Home::kInClip, Home::kOutClip);
   Transform& panel = root.panel->transform();
-  MakeLabel("Title", panel, At(0.0f, 170.0f, 640.0f, 72.0f), "HOVERLINE", 64, kText, true);
-  // The middle stays open: the showroom car is there.
-  out.play = MakeIconButton("Play", panel, At(0.0f, -140.0f, 400.0f, 120.0f), "PLAY", sprite::kPlay, kGo, 52);
-  out.rateUs = MakeIconButton("RateUs", panel, At(-320.0f, -265.0f, 300.0f, kTouch), "RATE US", sprite::kStar,
-                              kAccent, 26);
-  out.moreGames = MakeIconButton("MoreGames", panel, At(0.0f, -265.0f, 300.0f, kTouch), "MORE GAMES",
-                                 sprite::kCar, kAccent, 26);
-  out.quit = MakeIconButton("Quit", panel, At(320.0f, -265.0f, 300.0f, kTouch), "QUIT", sprite::kClose,
+  // The rewards column takes the left edge (up to x -274 on a 4:3 screen): the panel's parts are centred
+  // on the room right of it, and the middle stays open for the showroom car.
+  constexpr float kX = 140.0f;
+  MakeLabel("Title", panel, At(kX, 170.0f, 520.0f, 72.0f), "HOVERLINE", 64, kText, true);
+  out.play = MakeIconButton("Play", panel, At(kX, -150.0f, 270.0f, 120.0f), "PLAY", sprite::kPlay, kGo, 52);
+  constexpr float kRowY = -265.0f, kPitch = 275.0f, kWide = 250.0f;
+  out.rateUs = MakeIconButton("RateUs", panel, At(kX - kPitch, kRowY, kWide, kTouch), "RATE US",
+                              sprite::kStar, kAccent, 26);
+  out.moreGames = MakeIconButton("MoreGames", panel, At(kX, kRowY, kWide, kTouch), "MORE GAMES", sprite::kCar,
+                                 kAccent, 26);
+  out.quit = MakeIconButton("Quit", panel, At(kX + kPitch, kRowY, kWide, kTouch), "QUIT", sprite::kClose,
                             kNeutral, 26);
+  if (withSettingsAndShop) {
+    out.settings = MakeIconButton("Settings", panel, At(kX - kPitch, -150.0f, kWide, kTouch), "SETTINGS",
+                                  sprite::kSettings, kNeutral, 26);
+    out.shop = MakeIconButton("Shop", panel, At(kX + kPitch, -150.0f, kWide, kTouch), "SHOP", sprite::kGold,
+                              kWin, 26);
+    OnPress(*out.settings, home, [home] { home->Settings(); });
+    OnPress(*out.shop, home, [home] { home->OpenShopFromHome(); });
+  }
   OnPress(*out.play, home, [home] { home->GoToGarage(); });
   OnPress(*out.rateUs, home, [home] { home->RateUs(); });
   OnPress(*out.moreGames, home, [home] { home->MoreGames(); });

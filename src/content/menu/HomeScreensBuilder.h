@@ -14,9 +14,11 @@ class TopBar;
 
 struct TopBarScreen {
   TopBar* bar = nullptr;
+  Button* shop = nullptr;  // null without a shop
 };
-// Gold and silver at the top left, fuel at the top right. There is no shop button while there is no shop.
-TopBarScreen BuildTopBar();
+// Gold and silver at the top left, fuel at the top right with the shop button under it (only in a menu
+// that has a shop).
+TopBarScreen BuildTopBar(bool withShop = false);
 
 struct HomeScreen {
   Home* home = nullptr;
@@ -24,10 +26,13 @@ struct HomeScreen {
   Button* rateUs = nullptr;     // hidden when the store's address is unusable
   Button* moreGames = nullptr;  // hidden when the publisher's page cannot be made
   Button* quit = nullptr;
+  Button* settings = nullptr;  // null in a menu without the settings panel and the shop
+  Button* shop = nullptr;
 };
-// The big PLAY button (into the garage), RATE US, MORE GAMES and QUIT, wired to the panel with the click
-// sound; the first-run highlight lifts PLAY. `links` must outlive the panel (null: no store buttons).
-HomeScreen BuildHome(const StoreLinks* links);
+// The big PLAY button (into the garage) between SETTINGS and SHOP, and RATE US, MORE GAMES and QUIT under
+// them, wired to the panel with the click sound; the first-run highlight lifts PLAY. Everything stands right
+// of the rewards column at the screen's left edge. `links` must outlive the panel (null: no store buttons).
+HomeScreen BuildHome(const StoreLinks* links, bool withSettingsAndShop = false);
 
 struct QuitDialog {
   QuitM* quit = nullptr;

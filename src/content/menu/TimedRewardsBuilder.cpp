@@ -30,7 +30,12 @@ namespace {
 
 constexpr float kColumnX = 150.0f;  // from the screen's left edge
 constexpr float kCardWidth = 260.0f;
-constexpr float kCardHeight = 110.0f;
+constexpr float kCardHeight = 100.0f;
+// The cards from the top down, clear of the top bar's silver balance on a wide phone (y 204 and under) and
+// of the screen's bottom (y -310 and over); every button is a thumb's height.
+constexpr float kFuelY = 129.0f, kFuelHeight = 150.0f;
+constexpr float kFreeRewardY = -22.0f, kFreeRewardHeight = 128.0f;
+constexpr float kDailyY = -148.0f, kPromotionY = -260.0f;
 constexpr const char* kFuelEndKey = "FuelCountdownEnd";
 constexpr const char* kFreeRewardEndKey = "FreeRewardCountdownEnd";
 
@@ -65,17 +70,17 @@ std::string Pays(const DayReward& day) {
 }
 
 FuelTimer* BuildFuel(Transform& column, GlobalManager& global, const MenuData& menu) {
-  RectTransform* card = Card("Fuel", column, 170.0f, 130.0f);
+  RectTransform* card = Card("Fuel", column, kFuelY, kFuelHeight);
   Transform& t = card->transform();
   GameObject& object = *card->gameObject();
   object.SetActive(false);  // set up before it first looks at the fuel
   auto* fuel = object.AddComponent<FuelTimer>();
-  MakeIcon("Icon", t, At(-95.0f, 25.0f, 50.0f, 50.0f), sprite::kFuel);
-  fuel->totalFuel_Text = MakeLabel("Count", t, At(-30.0f, 25.0f, 80.0f, 50.0f), "0", 34, kText, true);
-  fuel->Timertxt = MakeLabel("Timer", t, At(70.0f, 25.0f, 110.0f, 40.0f), "...", 22, kMuted);
+  MakeIcon("Icon", t, At(-95.0f, 45.0f, 44.0f, 44.0f), sprite::kFuel);
+  fuel->totalFuel_Text = MakeLabel("Count", t, At(-30.0f, 45.0f, 80.0f, 44.0f), "0", 34, kText, true);
+  fuel->Timertxt = MakeLabel("Timer", t, At(70.0f, 45.0f, 110.0f, 40.0f), "...", 22, kMuted);
   fuel->useWatchVideo =
-      MakeIconButton("Video", t, At(-55.0f, -30.0f, 120.0f, 56.0f), "FILL", sprite::kVideo, kVideo, 20);
-  fuel->useGold = MakeIconButton("Gold", t, At(70.0f, -30.0f, 110.0f, 56.0f),
+      MakeIconButton("Video", t, At(-60.0f, -25.0f, 120.0f, kTouch), "FILL", sprite::kVideo, kVideo, 20);
+  fuel->useGold = MakeIconButton("Gold", t, At(65.0f, -25.0f, 110.0f, kTouch),
                                  std::to_string(menu.fuelGoldPrice), sprite::kGold, kWin, 20);
   fuel->useWatchVideo->onClick.Add(fuel, &FuelTimer::AddFuel_WatchVideo);
   fuel->useGold->onClick.Add(fuel, &FuelTimer::AddFuel_Gold);
@@ -88,16 +93,16 @@ FuelTimer* BuildFuel(Transform& column, GlobalManager& global, const MenuData& m
 }
 
 FreeRewardTimer* BuildFreeReward(Transform& column, GlobalManager& global, const MenuData& menu) {
-  RectTransform* card = Card("FreeReward", column, 40.0f);
+  RectTransform* card = Card("FreeReward", column, kFreeRewardY, kFreeRewardHeight);
   GameObject& object = *card->gameObject();
   object.SetActive(false);
   auto* reward = object.AddComponent<FreeRewardTimer>();
   const bool gold = menu.freeRewardKind == WatchVideoReward::gold;
   reward->FreeRewardButton = MakeIconButton(
-      "Button", card->transform(), At(0.0f, 12.0f, kCardWidth - 30.0f, 64.0f),
+      "Button", card->transform(), At(0.0f, 14.0f, kCardWidth - 30.0f, kTouch),
       "FREE " + std::to_string(menu.freeRewardAmount), gold ? sprite::kGold : sprite::kSilver, kVideo, 24);
   reward->FreeRewardButton->onClick.Add(reward, &FreeRewardTimer::WatchAdForReward);
-  reward->Timertxt = MakeLabel("Timer", card->transform(), At(0.0f, -36.0f, 200.0f, 28.0f), "", 20, kMuted);
+  reward->Timertxt = MakeLabel("Timer", card->transform(), At(0.0f, -44.0f, 200.0f, 26.0f), "", 20, kMuted);
   reward->timerAmount = menu.freeRewardMinutes;
   reward->rewardAmount = menu.freeRewardAmount;
   reward->rewardType = menu.freeRewardKind;
@@ -110,7 +115,7 @@ FreeRewardTimer* BuildFreeReward(Transform& column, GlobalManager& global, const
 // The calendar: one card a day. The card's first child is its face (caption, video mark, pay), shown once
 // the day has been laid out.
 Canvas* BuildDailyPanel(DailyReward& daily, const MenuData& menu) {
-  const float width = 1180.0f, height = 440.0f;
+  const float width = 1080.0f, height = 440.0f;  // inside a 4:3 screen
   ScreenRoot root = MakeScreen("DailyRewardPanel", MenuScreenOrder::kPopup, {width, height});
   root.canvas->SetEnabled(true);
   root.panel->anchoredPosition.y = -70.0f;
@@ -152,9 +157,9 @@ Canvas* BuildDailyPanel(DailyReward& daily, const MenuData& menu) {
 }
 
 DailyReward* BuildDaily(Transform& column, GlobalManager& global, const MenuData& menu, Canvas*& panel) {
-  RectTransform* card = Card("Daily", column, -75.0f, 100.0f);
-  Button* open = MakeIconButton("Open", card->transform(), At(0.0f, 0.0f, kCardWidth - 30.0f, 70.0f), "DAILY",
-                                sprite::kStar, kGo, 26);
+  RectTransform* card = Card("Daily", column, kDailyY);
+  Button* open = MakeIconButton("Open", card->transform(), At(0.0f, 0.0f, kCardWidth - 30.0f, kTouch),
+                                "DAILY", sprite::kStar, kGo, 26);
   GameObject* host = GameObject::Create("DailyReward", &card->transform());
   host->SetActive(false);
   auto* daily = host->AddComponent<DailyReward>();
@@ -226,7 +231,7 @@ Canvas* BuildMoreGamesPanel(GlobalManager& global, const MenuData& menu, TimedRe
 }
 
 InHouseAds* BuildPromotion(Transform& column, const MenuData& menu, GameObject& moreGames) {
-  RectTransform* card = Card("Promotion", column, -185.0f, 100.0f);
+  RectTransform* card = Card("Promotion", column, kPromotionY);
   GameObject& object = *card->gameObject();
   object.SetActive(false);
   auto* promo = object.AddComponent<InHouseAds>();
@@ -238,10 +243,10 @@ InHouseAds* BuildPromotion(Transform& column, const MenuData& menu, GameObject& 
   promo->utm = menu.promotionUtm;
   promo->storeDetailsUrl = menu.storeDetailsUrl;
   Button* button =
-      MakeIconButton("Game", card->transform(), At(-50.0f, 0.0f, 130.0f, 70.0f), "", nullptr, kAccent);
+      MakeIconButton("Game", card->transform(), At(-55.0f, 0.0f, 130.0f, kTouch), "", nullptr, kAccent);
   promo->Btn_Img = MakeIcon("Picture", button->transform(), At(0.0f, 0.0f, 52.0f, 52.0f), sprite::kTrophy);
   button->onClick.Add(promo, &InHouseAds::OpenLink);
-  MakeIconButton("More", card->transform(), At(70.0f, 0.0f, 100.0f, 70.0f), "MORE", nullptr, kNeutral, 20)
+  MakeIconButton("More", card->transform(), At(70.0f, 0.0f, 100.0f, kTouch), "MORE", nullptr, kNeutral, 20)
       ->onClick.Add(promo, [m = &moreGames] { m->SetActive(true); });
   object.SetActive(true);
   return promo;

@@ -138,6 +138,17 @@ void ReadPoints(const Json& list, const std::string& path, const ControlPoint& s
   }
 }
 
+// Any road the loader accepts is built, however long (the physics takes a long road's mesh in parts); only
+// a road no race could use is refused, before it is built: it would take minutes and gigabytes.
+void RefuseAbsurdLength(const std::vector<ControlPoint>& points, const std::string& path, TrackFieldReader& r) {
+  double length = 0.0;
+  for (std::size_t i = 1; i < points.size(); ++i) length += glm::length(points[i].pos - points[i - 1].pos);
+  if (length > TrackLoader::kMaxRoadLength)
+    r.Fail(path, "the road is " + std::to_string(static_cast<long long>(length / 1000.0)) +
+                     " km long; a track may be at most " +
+                     std::to_string(static_cast<long long>(TrackLoader::kMaxRoadLength / 1000.0)) + " km");
+}
+
 void ReadCentreLine(const Json& json, const std::string& prefix, TrackFieldReader& r, TrackDesc& out) {
   ControlPoint style;
   style.surface = out.style == TrackStyle::Ground ? SurfaceKind::Asphalt : SurfaceKind::Neon;
@@ -159,7 +170,11 @@ void ReadCentreLine(const Json& json, const std::string& prefix, TrackFieldReade
     return r.Fail(prefix + (hasPoints ? "pieces" : "points"),
                   "a track needs exactly one of 'points' or 'pieces'");
   if (!r.Ok()) return;
-  if (hasPoints) return ReadPoints(json.at("points"), prefix + "points", style, r, out.points);
+  if (hasPoints) {
+    ReadPoints(json.at("points"), prefix + "points", style, r, out.points);
+    if (r.Ok()) RefuseAbsurdLength(out.points, prefix + "points", r);
+    return;
+  }
   PieceCursor cursor;
   cursor.style = style;
   if (TrackFieldReader::Has(json, "start")) {
@@ -170,6 +185,7 @@ void ReadCentreLine(const Json& json, const std::string& prefix, TrackFieldReade
     r.Number(s, prefix + "start.", "heading", cursor.headingDeg, -360.0f, 360.0f);
   }
   LayOutPieces(json.at("pieces"), prefix + "pieces", cursor, r, out.points);
+  if (r.Ok()) RefuseAbsurdLength(out.points, prefix + "pieces", r);
   if (r.Ok() && out.closed && glm::length(out.points.back().pos - out.points.front().pos) > 2.0f)
     r.Fail(prefix + "pieces",
            "the track is closed but its pieces end " +
@@ -345,7 +361,7 @@ bool TrackLoader::ParseTrackText(std::string_view text, const std::string& sourc
   std::string why;
   std::optional<Json> json = ParseJsonText(text, &why);
   if (!json) {
-    error = source + ": not valid JSON: " + why;
+    error = source + ": " + why;
     return false;
   }
   return ParseTrack(*json, source, "", out, error);
@@ -366,7 +382,7 @@ bool TrackLoader::ParseLayoutText(std::string_view text, const std::string& sour
   std::string why;
   std::optional<Json> json = ParseJsonText(text, &why);
   if (!json) {
-    error = source + ": not valid JSON: " + why;
+    error = source + ": " + why;
     return false;
   }
   TrackFieldReader r(source);

@@ -17,6 +17,9 @@ namespace hl {
 
 class TrackLoader {
  public:
+  // Metres of road past which a track is refused: hours of driving, and a build of minutes and gigabytes.
+  static constexpr double kMaxRoadLength = 1000.0 * 1000.0;
+
   static bool LoadTrackFile(const std::string& path, TrackDesc& out, std::string& error);
   static bool ParseTrackText(std::string_view text, const std::string& source, TrackDesc& out,
                              std::string& error);

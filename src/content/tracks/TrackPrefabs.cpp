@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "content/tracks/RaceLayoutBuilder.h"
 #include "content/tracks/TrackLoader.h"
@@ -23,7 +24,8 @@ namespace {
 struct Registry {
   std::vector<std::string> problems;
   std::vector<std::string> keys;
-  std::map<std::string, std::string> skies;  // race key -> sky preset
+  std::map<std::string, std::string> refused;  // key -> why
+  std::map<std::string, std::string> skies;    // race key -> sky preset
   std::map<std::string, std::uint64_t> hashes;
 };
 
@@ -32,12 +34,20 @@ Registry& State() {
   return registry;
 }
 
+// The same files are registered again by each engine of the run (the command line's check, the game):
+// a broken file is reported once.
+void ReportOnce(const std::string& problem) {
+  static std::set<std::string> reported;
+  if (reported.insert(problem).second) Debug::LogError(problem);
+}
+
 void Refuse(const std::string& key, const std::string& problem) {
-  Debug::LogError(problem);
+  ReportOnce(problem);
   State().problems.push_back(problem);
   State().keys.push_back(key);
+  State().refused[key] = problem;
   Assets::Register(key, [problem](Transform*) -> GameObject* {
-    Debug::LogError(problem);
+    Assets::RefuseBuild(problem);
     return nullptr;
   });
 }
@@ -88,7 +98,7 @@ bool RegisterEnvironment(EnvironmentCache& cache) {
   Assets::Register(TrackPrefabs::kEnvironmentKey, [env](Transform*) -> GameObject* {
     std::string why;
     GameObject* root = RaceLayoutBuilder::BuildEnvironment(*env, why);
-    if (!root) Debug::LogError(why);
+    if (!root) Assets::RefuseBuild(why);
     return root;
   });
   return true;
@@ -108,7 +118,7 @@ bool RegisterLayout(const std::filesystem::path& file, EnvironmentCache& cache) 
   std::string key = KeyFromFileName(file);
   if (key.empty()) {
     std::string problem = file.string() + ": a layout file is named <Mode>_<level>.json";
-    Debug::LogError(problem);
+    ReportOnce(problem);
     State().problems.push_back(problem);
     return false;
   }
@@ -130,7 +140,7 @@ bool RegisterLayout(const std::filesystem::path& file, EnvironmentCache& cache) 
   Assets::Register(key, [layout, env, hash](Transform*) -> GameObject* {
     std::string why;
     GameObject* root = RaceLayoutBuilder::BuildLayout(*layout, env.get(), why);
-    if (!root) Debug::LogError(why);
+    if (!root) Assets::RefuseBuild(why);
     if (RaceManager_QV* rules = root ? root->GetComponent<RaceManager_QV>() : nullptr)
       rules->layoutHash = hash;
     return root;
@@ -150,7 +160,7 @@ int TrackPrefabs::RegisterAll(const std::string& tracksDir) {
     if (entry.path().extension() == ".json") files.push_back(entry.path());
   if (ec) {
     std::string problem = tracksDir + "/layouts: cannot be listed: " + ec.message();
-    Debug::LogError(problem);
+    ReportOnce(problem);
     State().problems.push_back(problem);
   }
   std::sort(files.begin(), files.end());
@@ -163,6 +173,11 @@ int TrackPrefabs::RegisterAll() { return RegisterAll(ContentPaths::PathFor("trac
 const std::vector<std::string>& TrackPrefabs::Problems() { return State().problems; }
 
 const std::vector<std::string>& TrackPrefabs::Keys() { return State().keys; }
+
+const std::string* TrackPrefabs::Refusal(const std::string& key) {
+  auto it = State().refused.find(key);
+  return it == State().refused.end() ? nullptr : &it->second;
+}
 
 Sky TrackPrefabs::SkyFor(const std::string& raceKey) {
   auto it = State().skies.find(raceKey);

@@ -2,8 +2,8 @@
 // Registers the track prefabs with the asset system: "environment/Arcade" from data/tracks/arcade.json and
 // every race layout of data/tracks/layouts/ under the key it names ("race/Classic/3" lives in
 // Classic_3.json). Files are read and checked at registration, so a broken one is reported at start-up; its
-// key is still registered, with a builder that reports the problem again and makes nothing, so a race that
-// asks for it fails loudly with the reason rather than with an unknown key.
+// key is still registered, with a builder that makes nothing and fails the load with the problem, so a race
+// that asks for it fails with the reason rather than with an unknown key.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +25,8 @@ class TrackPrefabs {
   static const std::vector<std::string>& Problems();
   // Every key the last RegisterAll registered (working or not), environment first.
   static const std::vector<std::string>& Keys();
+  // Why the last RegisterAll refused the prefab of `key`; null when it was not refused.
+  static const std::string* Refusal(const std::string& key);
   // The sky of a registered race layout (its environment's for Arcade layouts); "Day" when unknown.
   static Sky SkyFor(const std::string& raceKey);
   // The fingerprint a registered race layout carries (RaceManager_QV::layoutHash); 0 when unknown.

@@ -1,7 +1,10 @@
 #include "content/ui/UiElements.h"
 
+#include <algorithm>
+
 #include "content/ui/GameSprites.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Font.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -87,6 +90,15 @@ Image* MakeGauge(const std::string& name, Transform& parent, const Place& place,
   return gauge;
 }
 
+int FittingFontSize(const std::string& text, int size, float width, bool bold) {
+  const Font& face = FontAtlas::Get().face(bold);
+  if (!face.loaded() || text.empty()) return size;
+  const int smallest = std::max(1, size / 2);
+  int fitted = size;
+  while (fitted > smallest && face.Measure(text, static_cast<float>(fitted)).x > width) --fitted;
+  return fitted;
+}
+
 Button* MakeButton(const std::string& name, Transform& parent, const Place& place, const std::string& caption,
                    Color color, Color captionColor, const char* sprite) {
   Image* background = MakeImage(name, parent, place, color, sprite ? sprite : sprite::kPanel);
@@ -95,8 +107,9 @@ Button* MakeButton(const std::string& name, Transform& parent, const Place& plac
   button->targetGraphic = background;
   if (!caption.empty()) {
     Place label{{0.5f, 0.5f}, {0.0f, 0.0f}, {place.size.x - 12.0f, place.size.y}};
-    MakeText("Label", background->transform(), label, caption, static_cast<int>(place.size.y * 0.36f),
-             captionColor, TextAnchor::MiddleCenter, true);
+    const int size = FittingFontSize(caption, static_cast<int>(place.size.y * 0.36f), label.size.x, true);
+    MakeText("Label", background->transform(), label, caption, size, captionColor, TextAnchor::MiddleCenter,
+             true);
   }
   return button;
 }

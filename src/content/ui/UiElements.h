@@ -26,6 +26,10 @@ struct Place {
   Vector2 pivot{-1.0f, -1.0f};  // negative: the same as the anchor
 };
 
+// The largest font size up to `size` at which `text` fits `width` on one line (never below half of `size`,
+// where a caption would stop being readable): button captions shrink to fit their buttons.
+int FittingFontSize(const std::string& text, int size, float width, bool bold);
+
 // A root canvas over the whole screen, scaled from the 1280x720 reference, drawn at `sortingOrder`.
 Canvas* MakeScreenCanvas(const std::string& name, int sortingOrder, Transform* parent = nullptr);
 RectTransform* MakeRect(const std::string& name, Transform& parent, const Place& place);

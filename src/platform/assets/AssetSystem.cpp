@@ -1,5 +1,7 @@
 #include "platform/assets/AssetSystem.h"
 
+#include <utility>
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -114,7 +116,9 @@ void AssetSystem::Complete(InstantiateRequest& r) {
   }
   // Copied: a builder may register other prefabs, which can move the map's entries.
   PrefabBuilder builder = found->second;
+  buildRefusal.clear();
   GameObject* root = Build(r, builder, scene);
+  if (!root && !buildRefusal.empty()) return Fail(r.handle, std::exchange(buildRefusal, {}));
   if (!root) {
     Debug::LogError("the prefab builder for '", key, "' made nothing");
     return Fail(r.handle, "the prefab builder for '" + key + "' made nothing");

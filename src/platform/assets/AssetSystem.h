@@ -35,6 +35,9 @@ class AssetSystem : public EngineSystem {
 
   void Register(const std::string& key, PrefabBuilder builder);
   bool IsRegistered(const std::string& key) const { return prefabs.count(key) > 0; }
+  // Called by a builder that makes nothing: `why` becomes the operation's error, and the asset system leaves
+  // the reporting to whoever asked for the prefab.
+  void RefuseBuild(std::string why) { buildRefusal = std::move(why); }
   InstantiateHandle InstantiateAsync(const AssetReference& ref, Transform* parent, const Vector3* position,
                                      const Quaternion* rotation, InstantiateCallback callback);
   bool ReleaseInstance(GameObject* instance);
@@ -103,6 +106,7 @@ class AssetSystem : public EngineSystem {
   std::vector<Pending> pending, dueNow;
   std::vector<Ref<GameObject>> instances;
   int latency = 1;
+  std::string buildRefusal;  // set by a builder during its call, see RefuseBuild
 };
 
 }  // namespace hl

@@ -31,6 +31,9 @@ class Assets {
     Sys().Register(key, std::move(builder));
   }
   static bool IsRegistered(const std::string& key) { return Sys().IsRegistered(key); }
+  // Inside a builder that returns null: the reason the operation fails with. The asker reports it, so the
+  // reason is not logged twice.
+  static void RefuseBuild(std::string why) { Sys().RefuseBuild(std::move(why)); }
 
   static InstantiateHandle InstantiateAsync(const AssetReference& ref, Transform* parent = nullptr,
                                             InstantiateCallback callback = {}) {

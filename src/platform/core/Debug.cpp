@@ -14,6 +14,7 @@ std::vector<std::string>& DiagnosticList() {
   static std::vector<std::string> list;
   return list;
 }
+std::size_t gDropped = 0;
 LogLevel gEchoLevel = LogLevel::Warning;
 std::vector<std::string>* gCapture = nullptr;
 const char* Prefix(LogLevel level) {
@@ -28,16 +29,29 @@ const char* Prefix(LogLevel level) {
 void Debug::Write(LogLevel level, std::string_view line) {
   std::lock_guard lock(LogMutex());
   std::string text = std::string(Prefix(level)) + std::string(line);
-  if (level >= LogLevel::Warning) DiagnosticList().push_back(text);
+  if (level >= LogLevel::Warning) {
+    std::vector<std::string>& list = DiagnosticList();
+    if (list.size() >= kMaxDiagnostics) {
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(kKeptFirst));
+      ++gDropped;
+    }
+    list.push_back(text);
+  }
   if (gCapture) gCapture->push_back(text);
   if (level >= gEchoLevel) std::fprintf(stderr, "%s\n", text.c_str());
 }
 
 const std::vector<std::string>& Debug::Diagnostics() { return DiagnosticList(); }
 
+std::size_t Debug::DroppedDiagnostics() {
+  std::lock_guard lock(LogMutex());
+  return gDropped;
+}
+
 void Debug::ClearDiagnostics() {
   std::lock_guard lock(LogMutex());
   DiagnosticList().clear();
+  gDropped = 0;
 }
 
 void Debug::SetEchoLevel(LogLevel level) {

@@ -21,8 +21,15 @@ class Debug {
 
   static void Write(LogLevel level, std::string_view line);
 
-  // Warnings and errors written since the last ClearDiagnostics(), oldest first.
+  // A run that keeps failing (a missing sound every frame) must not grow the list without end: it keeps the
+  // first kKeptFirst lines, which usually hold the cause, and the latest ones, up to kMaxDiagnostics in all.
+  static constexpr std::size_t kMaxDiagnostics = 1000;
+  static constexpr std::size_t kKeptFirst = 200;
+
+  // Warnings and errors written since the last ClearDiagnostics(), oldest first, bounded as above.
   static const std::vector<std::string>& Diagnostics();
+  // How many lines the bound has dropped since the last ClearDiagnostics().
+  static std::size_t DroppedDiagnostics();
   static void ClearDiagnostics();
 
   // Lines at or above this level go to stderr (Info lines are quiet unless verbose).
@@ -30,7 +37,7 @@ class Debug {
   // Every line also goes to this list when set (tests read what was logged).
   static void CaptureInto(std::vector<std::string>* lines);
 
- private:
+  // The text a Log call with these parts writes, for messages that are handed on before they are logged.
   template <class... A>
   static std::string Join(const A&... parts) {
     std::ostringstream out;

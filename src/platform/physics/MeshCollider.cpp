@@ -1,9 +1,21 @@
 #include "platform/physics/MeshCollider.h"
 
+#include <algorithm>
+
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 
 namespace hl {
+
+namespace {
+int gTrianglesPerPart = MeshCollider::kMaxTrianglesPerPart;
+}  // namespace
+
+int MeshCollider::TrianglesPerPart() { return gTrianglesPerPart; }
+
+void MeshCollider::SetTrianglesPerPart(int triangles) {
+  gTrianglesPerPart = std::clamp(triangles, 1, kMaxTrianglesPerPart);
+}
 
 void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<std::uint32_t> indices) {
   const char* problem = nullptr;

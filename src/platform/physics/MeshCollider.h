@@ -18,6 +18,15 @@ class MeshCollider final : public Collider {
   const std::vector<std::uint32_t>& indices() const { return indexList; }
   int triangleCount() const { return static_cast<int>(indexList.size() / 3); }
 
+  // Bullet's triangle tree numbers at most 2^21 triangles in one mesh part and 2^10 parts: a larger mesh
+  // (a very long track's road) goes to it in parts that share the vertices; past 2^31 triangles a mesh is
+  // reported and collides with nothing.
+  static constexpr int kMaxTrianglesPerPart = 1 << 21;
+  static constexpr int kMaxParts = 1 << 10;
+  static int TrianglesPerPart();
+  // Tests split small meshes to see the parts meet; capped at kMaxTrianglesPerPart.
+  static void SetTrianglesPerPart(int triangles);
+
   void DescribeShape(ColliderShapeDesc& out) const override;
 
  private:

@@ -3,8 +3,10 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/storage/TextFile.h"
 
 namespace hl {
 
@@ -22,11 +24,17 @@ bool Screenshot::WritePng(const std::string& path, int width, int height,
     std::copy(src, src + stride,
               topDown.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(y)));
   }
-  if (!stbi_write_png(path.c_str(), width, height, 4, topDown.data(), static_cast<int>(stride))) {
-    Debug::LogError("Screenshot '", path, "': could not be written");
+  // Encoded in memory, then written as every other file is: atomically for a regular file, directly to a
+  // pipe or device.
+  std::string png;
+  auto append = [](void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, topDown.data(), static_cast<int>(stride))) {
+    Debug::LogError("Screenshot '", path, "': could not be encoded");
     return false;
   }
-  return true;
+  return TextFile::Write(path, png);
 }
 
 }  // namespace hl

@@ -1,6 +1,12 @@
 #include "platform/sdk/AnalyticsSdk.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -16,6 +22,7 @@ namespace {
 struct State {
   std::mutex mutex;
   std::string eventsFile;
+  std::uint64_t eventsFileLimit = AnalyticsSdk::kDefaultEventsFileLimit;
   DependencyStatus checkResult = DependencyStatus::Available;
   float checkDelay = 0.5f;
   bool collection = true;
@@ -40,6 +47,32 @@ std::string WallClockText() {
   return buf;
 }
 
+// Appends one line; see the header for the torn tail and the rotation.
+bool AppendLine(const std::string& path, std::uint64_t limit, const std::string& line) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+      static_cast<std::uint64_t>(info.st_size) + line.size() > limit) {
+    const std::string older = path + ".1";
+    if (::rename(path.c_str(), older.c_str()) != 0)
+      Debug::LogWarning("analytics: cannot rotate ", path, " (", std::strerror(errno), ")");
+  }
+  const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  std::string text = line;
+  char last = '\n';
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+      ::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n')
+    text.insert(text.begin(), '\n');
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  return ::close(fd) == 0 && ok;
+}
+
 }  // namespace
 
 const char* DependencyStatusName(DependencyStatus status) {
@@ -62,6 +95,11 @@ void AnalyticsSdk::Configure(const std::string& eventsFile, DependencyStatus che
   S().checkDelay = checkDelaySeconds;
 }
 
+void AnalyticsSdk::SetEventsFileLimit(std::uint64_t bytes) {
+  std::lock_guard lock(S().mutex);
+  S().eventsFileLimit = bytes;
+}
+
 void AnalyticsSdk::SetTimestampSource(std::function<std::string()> source) {
   std::lock_guard lock(S().mutex);
   S().timestamp = std::move(source);
@@ -71,6 +109,7 @@ void AnalyticsSdk::Reset() {
   std::lock_guard lock(S().mutex);
   State& s = S();
   s.eventsFile.clear();
+  s.eventsFileLimit = kDefaultEventsFileLimit;
   s.checkResult = DependencyStatus::Available;
   s.checkDelay = 0.5f;
   s.collection = true;
@@ -139,12 +178,8 @@ void AnalyticsSdk::Append(const std::string& name, const std::string& paramsJson
   line["params"] = nlohmann::json::parse(paramsJson);
   std::string text = line.dump() + "\n";
   // Appending one short line is the SDK's own upload queue; a lost line is not worth stopping the game for.
-  if (std::FILE* f = std::fopen(s.eventsFile.c_str(), "ab")) {
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-  } else {
+  if (!AppendLine(s.eventsFile, s.eventsFileLimit, text))
     Debug::LogWarning("analytics: cannot append to ", s.eventsFile);
-  }
 }
 
 std::vector<std::string> AnalyticsSdk::ReportedEvents() {

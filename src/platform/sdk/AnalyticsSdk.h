@@ -5,7 +5,10 @@
 //
 // What it does for real: every event reported while collection is on is appended, with a timestamp, as
 // one JSON line to the events file (analytics.jsonl in the data folder), and kept in memory for reports.
-// All calls are thread-safe.
+// A file that ends in a torn line (the game was killed mid-write) gets a line break first, so the next event
+// stays whole; a file that would pass its size limit is moved to "<file>.1" (replacing the older one) and
+// started afresh. All calls are thread-safe.
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -27,6 +30,9 @@ class AnalyticsSdk {
   // Where events go, the status the check will answer and how long (real seconds) it takes.
   static void Configure(const std::string& eventsFile, DependencyStatus checkResult = DependencyStatus::Available,
                         float checkDelaySeconds = 0.5f);
+  static constexpr std::uint64_t kDefaultEventsFileLimit = 1024u * 1024u;
+  // The size the events file may reach before it is rotated (the game's data/analytics.json sets it).
+  static void SetEventsFileLimit(std::uint64_t bytes);
   // Supplies the timestamp text of each event line (the game's clock).
   static void SetTimestampSource(std::function<std::string()> source);
   static void Reset();  // forget state between runs (tests)

@@ -1,6 +1,11 @@
 #include "platform/storage/DataFolder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -47,6 +52,22 @@ bool DataFolder::Ensure() {
     return false;
   }
   return true;
+}
+
+bool DataFolder::EnsureWritable() {
+  if (!Ensure()) return false;
+  // A real file is made and removed: permission bits alone say nothing on a read-only mount or for root.
+  const std::string probe = Path() + "/.write-test" + std::to_string(::getpid());
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    Debug::LogError("data folder ", Path(), ": cannot save anything in it (", std::strerror(errno), ")");
+    return false;
+  }
+  const bool written = ::write(fd, "x", 1) == 1;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  if (!written) Debug::LogError("data folder ", Path(), ": cannot save anything in it (the disk takes no data)");
+  return written;
 }
 
 std::string DataFolder::PathFor(std::string_view fileName) {

@@ -15,6 +15,9 @@ class DataFolder {
   static void Set(std::string_view path);
   // Creates the folder (and its parents) if missing. False, with a diagnostic, when that fails.
   static bool Ensure();
+  // Ensure(), and a file can be made in the folder (a read-only disk or /proc cannot take a save). False,
+  // with a diagnostic, otherwise.
+  static bool EnsureWritable();
   // Path() joined with a file name; creates the folder on demand so that a write can follow.
   static std::string PathFor(std::string_view fileName);
   // Grows by one every time Set() changes the folder, so that holders of derived paths can notice.

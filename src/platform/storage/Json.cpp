@@ -33,12 +33,14 @@ std::string JsonTypeName(const Json& json) {
   return json.type_name();
 }
 
-JsonFields::JsonFields(const Json& object) : object_(object) {
+JsonFields::JsonFields(const Json& object, FieldMisread misread) : object_(object), misread_(misread) {
   if (!object.is_object()) Fail("expected a JSON object, found " + JsonTypeName(object));
 }
 
 void JsonFields::Fail(const std::string& problem) {
   if (problem_.empty()) problem_ = problem;
+  if (!allProblems_.empty()) allProblems_ += "; ";
+  allProblems_ += problem;
 }
 
 const Json* JsonFields::Find(const char* key) const {
@@ -52,8 +54,7 @@ void JsonFields::WrongType(const char* key, const char* wanted, const Json& foun
 }
 
 void JsonFields::ReadIntInRange(const char* key, std::int32_t& out, std::int32_t low, std::int32_t high) {
-  out = 0;
-  const Json* value = Find(key);
+  const Json* value = Present<std::int32_t>(key, out, 0);
   if (!value) return;
   // Whole numbers written as 5.0 are accepted: other JSON writers do that.
   double number = 0;
@@ -69,11 +70,13 @@ void JsonFields::ReadIntInRange(const char* key, std::int32_t& out, std::int32_t
     number = value->get<double>();
   } else {
     WrongType(key, "an integer", *value);
+    Misread<std::int32_t>(out, 0);
     return;
   }
   if (number < low || number > high) {
     Fail(std::string("member \"") + key + "\" is " + value->dump() + ", outside " + std::to_string(low) +
          " .. " + std::to_string(high));
+    Misread<std::int32_t>(out, 0);
     return;
   }
   out = static_cast<std::int32_t>(number);
@@ -85,38 +88,39 @@ void JsonFields::Read(const char* key, std::int32_t& out) {
 }
 
 void JsonFields::Read(const char* key, float& out) {
-  out = 0;
-  const Json* value = Find(key);
+  const Json* value = Present<float>(key, out, 0.0f);
   if (!value) return;
   if (!value->is_number()) {
     WrongType(key, "a number", *value);
+    Misread<float>(out, 0.0f);
     return;
   }
   const double number = value->get<double>();
   if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
     Fail(std::string("member \"") + key + "\" is " + value->dump() + ", too large for this field");
+    Misread<float>(out, 0.0f);
     return;
   }
   out = static_cast<float>(number);
 }
 
 void JsonFields::Read(const char* key, bool& out) {
-  out = false;
-  const Json* value = Find(key);
+  const Json* value = Present<bool>(key, out, false);
   if (!value) return;
   if (!value->is_boolean()) {
     WrongType(key, "true or false", *value);
+    Misread<bool>(out, false);
     return;
   }
   out = value->get<bool>();
 }
 
 void JsonFields::Read(const char* key, std::string& out) {
-  out.clear();
-  const Json* value = Find(key);
+  const Json* value = Present<std::string>(key, out, std::string());
   if (!value) return;
   if (!value->is_string()) {
     WrongType(key, "a string", *value);
+    Misread<std::string>(out, std::string());
     return;
   }
   out = value->get<std::string>();

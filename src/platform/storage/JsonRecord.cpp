@@ -4,10 +4,10 @@
 
 namespace hl {
 
-void JsonRecord::Recover(const std::string& path, const std::string& problem) {
+void JsonRecord::Recover(const std::string& path, const std::string& problem, const char* action) {
   const std::string aside = path + ".bad";
   const bool kept = TextFile::MoveAside(path, aside);
-  Debug::LogError(path, ": ", problem, "; rewriting it from the game's current values",
+  Debug::LogError(path, ": ", problem, "; ", action,
                   kept ? " (the damaged file is kept as " + aside + ")" : std::string());
 }
 

@@ -21,6 +21,7 @@ enum class RecordLoad {
   Loaded,     // the file's record replaced the one in memory
   Created,    // there was no file; it was written from memory
   Recovered,  // the file was damaged; it was kept aside and rewritten from memory
+  Repaired,   // some members were missing or wrong; they took their defaults, the rest was loaded
 };
 
 class JsonRecord {
@@ -60,14 +61,45 @@ class JsonRecord {
     return RecordLoad::Recovered;
   }
 
+  // Member by member: a file that is a JSON object gives every member it holds cleanly, and each member that
+  // is missing, wrong-typed or out of range takes its value from `defaults`. One diagnostic names them all;
+  // the file as it was is kept as "<file>.bad" and rewritten. A file that is not a JSON object at all is
+  // treated as Load() treats it.
+  template <class T>
+  static RecordLoad LoadRepairing(const std::string& path, T& record, const T& defaults, JsonStyle style) {
+    TextRead read = TextFile::Read(path);
+    if (read.status == ReadStatus::Missing) {
+      Save(path, record, style);
+      return RecordLoad::Created;
+    }
+    std::string problem = read.error;
+    std::optional<Json> json;
+    if (read.ok()) json = ParseJsonText(read.text, &problem);
+    if (json && !json->is_object()) problem = "expected a JSON object, found " + JsonTypeName(*json);
+    if (!json || !json->is_object()) {
+      Recover(path, problem);
+      Save(path, record, style);
+      return RecordLoad::Recovered;
+    }
+    T candidate = defaults;
+    JsonFields fields(*json, FieldMisread::KeepValue);
+    FromJson(fields, candidate);
+    record = std::move(candidate);
+    if (fields.Ok()) return RecordLoad::Loaded;
+    Recover(path, fields.AllProblems(), "those members take their first-start values, the rest is kept");
+    Save(path, record, style);
+    return RecordLoad::Repaired;
+  }
+
   template <class T>
   static bool Save(const std::string& path, const T& record, JsonStyle style) {
     return TextFile::Write(path, ToText(record, style));
   }
 
  private:
-  // Reports the damaged file and moves it to "<path>.bad".
-  static void Recover(const std::string& path, const std::string& problem);
+  // Reports the damaged file in one line and moves it to "<path>.bad".
+  static void Recover(const std::string& path, const std::string& problem,
+                      const char* action = "rewriting it from the game's current values");
 };
 
 }  // namespace hl

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/core/Debug.h"
@@ -124,8 +125,41 @@ TextRead TextFile::Read(const std::string& path, std::size_t maxBytes) {
   return result;
 }
 
-bool TextFile::Write(const std::string& path, std::string_view text) {
+namespace {
+// A pipe, a terminal or a device (--report /dev/stdout, /dev/null) is written as it is: renaming a file
+// over it would replace the device with a plain file.
+bool WriteInPlace(const std::string& path, std::string_view text) {
+  FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0 || !WriteAll(fd.get(), text) || !fd.Close()) {
+    Debug::LogError("writing ", path, ": ", ErrnoText());
+    return false;
+  }
+  return true;
+}
+
+// Where an atomic write goes: the file a symbolic link names, so that the link stays a link.
+std::string RealTarget(const std::string& path) {
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (!resolved) return path;
+  std::string target = resolved;
+  std::free(resolved);
+  return target;
+}
+}  // namespace
+
+bool TextFile::Write(const std::string& requested, std::string_view text) {
   ++gWrites;
+  struct stat info {};
+  if (::stat(requested.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) {
+      Debug::LogError("saving ", requested, ": cannot replace it (Is a directory); the previous file is kept");
+      return false;
+    }
+    if (!S_ISREG(info.st_mode)) return WriteInPlace(requested, text);
+  }
+  const std::string path = RealTarget(requested);
   // The process id keeps two running copies of the game from sharing one temporary file.
   const std::string temp = path + ".tmp" + std::to_string(::getpid());
   std::string error;

@@ -113,9 +113,9 @@ TEST_F(RaceLayoutBuilderTest, BrokenLayoutFilesFailLoudlyAndMakeNothing) {
     Frames(2);
     EXPECT_TRUE(h.IsDone());
     EXPECT_EQ(h.Result(), nullptr) << key;
-    bool named = false;
-    for (const std::string& line : log) named = named || line.find(key) != std::string::npos;
-    EXPECT_TRUE(named) << key << " is named when the race asks for it";
+    // The load fails with the reason, for the race to report; nothing is logged a second time.
+    EXPECT_NE(h.Error().find(key), std::string::npos) << key << " is named when the race asks for it";
+    EXPECT_TRUE(log.empty()) << log.front();
   }
   InstantiateHandle good = Assets::InstantiateAsync(AssetReference{"race/Classic/3"});
   Frames(2);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -166,6 +167,36 @@ TEST_F(TrackBuilderTest, NodesAreInOrderReachableAndAboveTheRoad) {
     }
   }
   EXPECT_GE(hover, 2);
+}
+
+// A road too large for one Bullet triangle tree goes to it in parts: here the fixture's road, cut into parts
+// of a few dozen triangles, carries every node at hover height as the whole road does.
+class TrackBuilderInPartsTest : public TrackBuilderTest {
+ protected:
+  void SetUp() override {
+    MeshCollider::SetTrianglesPerPart(kPart);
+    TrackBuilderTest::SetUp();
+  }
+  void TearDown() override {
+    MeshCollider::SetTrianglesPerPart(MeshCollider::kMaxTrianglesPerPart);
+    TrackBuilderTest::TearDown();
+  }
+  static constexpr int kPart = 48;
+};
+
+TEST_F(TrackBuilderInPartsTest, TheRoadInPartsCarriesEveryNode) {
+  std::vector<MeshCollider*> meshes;
+  root->GetComponentsInChildren<MeshCollider>(meshes, true);
+  int largest = 0;
+  for (MeshCollider* m : meshes) largest = std::max(largest, m->triangleCount());
+  ASSERT_GT(largest, 4 * kPart) << "the road is cut into several parts";
+  ASSERT_GE(built.nodes.size(), 10u);
+  for (std::size_t i = 0; i < built.nodes.size(); ++i) {
+    Transform& t = built.nodes[i]->transform();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(t.position(), -t.up(), hit, 4.0f, GameLayers::kGroundMask)) << "node " << i;
+    EXPECT_NEAR(hit.distance, TrackBuilder::kNodeHeight, 0.15f) << "node " << i;
+  }
 }
 
 TEST_F(TrackBuilderTest, AroundAJumpNodesCountCarsInTheAirAndNeverPutOneBackShortOfIt) {

@@ -126,6 +126,30 @@ TEST(TrackLoaderTest, RejectionsNameTheFileAndField) {
     EXPECT_EQ(error.rfind("data/tracks/broken.json: ", 0), 0u) << error;
     EXPECT_NE(error.find(c.field), std::string::npos) << "expected " << c.field << " in: " << error;
     EXPECT_EQ(desc.name, "untouched") << "a refused file leaves the description alone";
+    EXPECT_EQ(error.find("not valid JSON"), error.rfind("not valid JSON")) << "said once: " << error;
+  }
+}
+
+// However long a road is, it is built; only one no race could use is refused, by its length.
+TEST(TrackLoaderTest, OnlyAnAbsurdlyLongRoadIsRefused) {
+  struct Case {
+    int hairpins;  // 2 km out and a half turn back, each
+    bool accepted;
+  };
+  for (const Case c : {Case{440, true}, Case{480, false}}) {
+    Json pieces = Json::array();
+    for (int i = 0; i < c.hairpins; ++i) {
+      pieces.push_back({{"straight", 2000}});
+      pieces.push_back({{"turn", i % 2 ? 180 : -180}, {"radius", 50}});
+    }
+    const std::string text = Json{{"pieces", pieces}}.dump();
+    TrackDesc desc;
+    std::string error;
+    EXPECT_EQ(TrackLoader::ParseTrackText(text, "long.json", desc, error), c.accepted) << c.hairpins;
+    if (c.accepted) continue;
+    EXPECT_NE(error.find("long.json: pieces: the road is 1035 km long; a track may be at most 1000 km"),
+              std::string::npos)
+        << error;
   }
 }
 

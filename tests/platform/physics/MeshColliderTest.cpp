@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "PhysicsFixture.h"
@@ -48,6 +49,59 @@ TEST_F(MeshColliderTest, FastSlideAcrossSeamsStaysOnTheGround) {
     Destroy(ground);
     Step(1);
   }
+}
+
+// A mesh past what one Bullet tree can number goes in parts; the parts must meet as one mesh does: every
+// point of the ground is hit, and a body sliding over the seams between parts is not thrown up.
+TEST_F(MeshColliderTest, AMeshGivenInPartsActsAsOneMesh) {
+  struct Restore {
+    ~Restore() { MeshCollider::SetTrianglesPerPart(MeshCollider::kMaxTrianglesPerPart); }
+  } restore;
+  // 9 triangles a part: 800 parts of the 7200.
+  for (int part : {MeshCollider::kMaxTrianglesPerPart, 500, 9}) {
+    SCOPED_TRACE(part);
+    MeshCollider::SetTrianglesPerPart(part);
+    GameObject* ground = Ground(
+        60, 1.0f, [](float, float) { return 0.0f; }, "ground");
+    Step(1);
+    for (float x = -29.5f; x < 30.0f; x += 3.0f) {
+      for (float z = -29.5f; z < 30.0f; z += 3.0f) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({x, 2.0f, z}, Vec3::down, hit)) << x << ", " << z;
+        EXPECT_NEAR(hit.distance, 2.0f, 1e-4f);
+      }
+    }
+    GameObject* box = Box("slider", {-25, 0.5f, 0.25f}, {1, 1, 1});
+    Rigidbody* rb = Body(box, 50.0f);
+    box->GetComponent<BoxCollider>()->SetFriction(0.0f);
+    ground->GetComponent<MeshCollider>()->SetFriction(0.0f);
+    Step(5);
+    rb->SetVelocity({30, 0, 12});
+    float highest = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+      Step(1);
+      highest = std::max(highest, box->transform().position().y);
+    }
+    EXPECT_LT(highest, 0.6f);
+    EXPECT_GT(box->transform().position().x, 0.0f) << "it did slide";
+    Destroy(box);
+    Destroy(ground);
+    Step(1);
+  }
+}
+
+TEST_F(MeshColliderTest, AMeshOfMorePartsThanBulletNumbersIsReportedAndCollidesWithNothing) {
+  MeshCollider::SetTrianglesPerPart(7);  // 7200 triangles: 1029 parts
+  std::vector<std::string> lines;
+  Debug::CaptureInto(&lines);
+  Ground(
+      60, 1.0f, [](float, float) { return 0.0f; }, "ground");
+  Step(1);
+  Debug::CaptureInto(nullptr);
+  MeshCollider::SetTrianglesPerPart(MeshCollider::kMaxTrianglesPerPart);
+  EXPECT_FALSE(Physics::Raycast({0.2f, 2, 0.2f}, Vec3::down));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("'ground': 7200 triangles"), std::string::npos) << lines.back();
 }
 
 TEST_F(MeshColliderTest, ScaleAppliesAndMovingTheTransformMovesIt) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <thread>
 
 #include "platform/storage/TextFile.h"
 #include "support/TempDataFolder.h"
@@ -66,6 +69,30 @@ TEST(TextFile, FailedWriteKeepsTheOldFileAndSaysSo) {
     if (entry.path().string().find(".tmp") != std::string::npos) ++leftovers;
   }
   EXPECT_EQ(leftovers, 0);
+}
+
+// What is not a regular file is written as it is, never renamed over: a pipe stays a pipe and gets the text,
+// a link stays a link and its file gets the text.
+TEST(TextFile, WriteGoesThroughPipesAndLinksWithoutReplacingThem) {
+  TempDataFolder folder;
+  const std::string fifo = folder.File("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string heard;
+  std::thread reader([&] { heard = ReadAll(fifo); });
+  EXPECT_TRUE(TextFile::Write(fifo, "{\"to\": \"a script\"}\n"));
+  reader.join();
+  EXPECT_EQ(heard, "{\"to\": \"a script\"}\n");
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+
+  const std::string target = folder.File("real.json");
+  const std::string link = folder.File("link.json");
+  WriteRaw(target, "old");
+  std::filesystem::create_symlink(target, link);
+  EXPECT_TRUE(TextFile::Write(link, "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadAll(target), "new");
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 TEST(TextFile, WriteCountCountsEveryAttempt) {

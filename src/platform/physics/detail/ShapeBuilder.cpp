@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Debug.h"
+#include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
 
@@ -64,7 +66,18 @@ BuiltShape BuildCapsule(const ColliderShapeDesc& d, const Vector3& scale) {
 BuiltShape BuildMesh(const MeshCollider& mc, const Vector3& scale) {
   BuiltShape out;
   out.isMesh = true;
-  if (mc.triangleCount() == 0) {
+  // Bullet's triangle tree keeps a triangle's index in 21 bits and its mesh part's in 10: a larger mesh is
+  // given to it in parts, which share the vertex array.
+  const long long triangles = mc.triangleCount();
+  const long long perPart = MeshCollider::TrianglesPerPart();
+  const long long parts = (triangles + perPart - 1) / perPart;
+  if (parts > MeshCollider::kMaxParts) {
+    Debug::LogError("MeshCollider '", mc.gameObject()->name, "': ", triangles, " triangles are more than ",
+                    MeshCollider::kMaxParts, " parts of ", perPart, "; it collides with nothing");
+    out.shape = std::make_unique<btEmptyShape>();
+    return out;
+  }
+  if (triangles == 0) {
     out.shape = std::make_unique<btEmptyShape>();
     return out;
   }
@@ -75,9 +88,18 @@ BuiltShape BuildMesh(const MeshCollider& mc, const Vector3& scale) {
     data->vertices.insert(data->vertices.end(), {p.x, p.y, p.z});
   }
   data->indices.assign(mc.indices().begin(), mc.indices().end());
-  data->array = std::make_unique<btTriangleIndexVertexArray>(
-      mc.triangleCount(), data->indices.data(), static_cast<int>(3 * sizeof(int)),
-      static_cast<int>(mc.vertices().size()), data->vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
+  data->array = std::make_unique<btTriangleIndexVertexArray>();
+  for (long long first = 0; first < triangles; first += perPart) {
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(std::min(perPart, triangles - first));
+    part.m_triangleIndexBase =
+        reinterpret_cast<const unsigned char*>(data->indices.data() + static_cast<std::size_t>(first) * 3);
+    part.m_triangleIndexStride = static_cast<int>(3 * sizeof(int));
+    part.m_numVertices = static_cast<int>(mc.vertices().size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(data->vertices.data());
+    part.m_vertexStride = static_cast<int>(3 * sizeof(btScalar));
+    data->array->addIndexedMesh(part, PHY_INTEGER);
+  }
   auto shape = std::make_unique<btBvhTriangleMeshShape>(data->array.get(), true, true);
   // Without edge information, bodies sliding across the seams between flat triangles catch on them and
   // are thrown up; the contact hook below corrects those normals using this map.
