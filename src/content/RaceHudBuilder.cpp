@@ -129,11 +129,10 @@ void BuildClock(Transform& panelRoot, GameplayUI& ui) {
   ui.TimerPanel->SetActive(false);  // the race rules show it
 }
 
-// Left of the clock: far enough to stay clear of the clock's low-time pulse (it grows to 1.2 times), and
-// narrow enough to leave the place panel alone down to a 16:10 window.
+// Under the track progress, in the middle, where no corner panel reaches on any screen shape and the
+// clock's low-time pulse (it grows to 1.2 times) stays clear of it.
 void BuildSplit(Transform& panelRoot, GamePlayHud& out) {
-  Image* panel =
-      ui::MakeImage("BestSplit", panelRoot, {kTop, {-259, -28}, {108, 60}}, kPanel, sprite::kPanel);
+  Image* panel = ui::MakeImage("BestSplit", panelRoot, {kTop, {0, -166}, {108, 56}}, kPanel, sprite::kPanel);
   out.splitPanel = panel->gameObject();
   out.splitText = Label("Split", T(panel), {kCenter, {0, 0}, {104, 56}}, "0.00", 28, kWhite,
                         TextAnchor::MiddleCenter, true);
@@ -220,8 +219,9 @@ void BuildTopButtons(Transform& panelRoot, GameplayUI& ui) {
       IconButton("PauseBtn", panelRoot, {kTopRight, {-24, -24}, {100, 100}}, sprite::kPause, kControl);
   ui.CamBtn =
       IconButton("CamBtn", panelRoot, {kTopRight, {-140, -24}, {100, 100}}, sprite::kCamera, kControl);
-  // Smaller than its neighbours, so that it is not hit by a thumb reaching for the camera.
-  ui.QuickRestartBtn = IconButton("QuickRestartBtn", panelRoot, {kTopRight, {-256, -32}, {84, 84}},
+  // Smaller than its neighbours and under the mission panel, away from the thumbs on the camera and pause
+  // buttons and from the clock, which a square screen brings close to the top corners.
+  ui.QuickRestartBtn = IconButton("QuickRestartBtn", panelRoot, {kTopRight, {-24, -280}, {84, 84}},
                                   sprite::kRestart, kControl);
   ui.JugadiComplete =
       ui::MakeButton("JugadiComplete", panelRoot, {kTop, {0, -270}, {220, 96}}, "WIN", kControl);
@@ -372,8 +372,8 @@ void KeepHudClear(Transform& panels, GamePlayHud& out) {
   };
   const GroupDesc groups[] = {
       {"TopLeftGroup", {"PositionPanel", "NitroGauge", "SideObectivePanel", "CP_Left_Panel"}},
-      {"TopCentreGroup", {"TimerPanel", "ProgressBar", "ObjectiveShow"}},
-      {"TopRightGroup", {"PauseBtn", "CamBtn", "SecondaryMission_Panel"}},
+      {"TopCentreGroup", {"TimerPanel", "BestSplit", "ProgressBar", "ObjectiveShow"}},
+      {"TopRightGroup", {"PauseBtn", "CamBtn", "QuickRestartBtn", "SecondaryMission_Panel"}},
   };
   for (const GroupDesc& g : groups) {
     RectTransform* group = ui::MakeStretched(g.name, panels);
@@ -394,9 +394,15 @@ void KeepHudClear(Transform& panels, GamePlayHud& out) {
     Transform& left = *panels.Find("TopLeftGroup");
     Transform& right = *panels.Find("TopRightGroup");
     objective->gameObject()->AddComponentWith<KeepClear>([&](KeepClear& k) {
-      k.others = {RectOf(left, "PositionPanel"), RectOf(left, "NitroGauge"), RectOf(left, "SideObectivePanel"),
-                  RectOf(left, "CP_Left_Panel"),   RectOf(right, "PauseBtn"),  RectOf(right, "CamBtn"),
-                  RectOf(right, "SecondaryMission_Panel")};
+      k.others = {RectOf(left, "PositionPanel"),
+                  RectOf(left, "NitroGauge"),
+                  RectOf(left, "SideObectivePanel"),
+                  RectOf(left, "CP_Left_Panel"),
+                  RectOf(right, "PauseBtn"),
+                  RectOf(right, "CamBtn"),
+                  RectOf(right, "SecondaryMission_Panel"),
+                  RectOf(right, "QuickRestartBtn"),
+                  RectOf(*panels.Find("TopCentreGroup"), "BestSplit")};
       k.moves = {KeepClear::Move::Down};
     });
   }
@@ -404,7 +410,8 @@ void KeepHudClear(Transform& panels, GamePlayHud& out) {
   // to it, and the button steps left.
   Transform& right = *panels.Find("TopRightGroup");
   out.gameplay->NosButton->AddComponentWith<KeepClear>([&](KeepClear& k) {
-    k.others = {RectOf(right, "SecondaryMission_Panel"), RectOf(right, "PauseBtn"), RectOf(right, "CamBtn")};
+    k.others = {RectOf(right, "SecondaryMission_Panel"), RectOf(right, "PauseBtn"), RectOf(right, "CamBtn"),
+                RectOf(right, "QuickRestartBtn")};
     k.moves = {KeepClear::Move::Left};
   });
   GameObject* meter = out.speedMeter ? out.speedMeter->gameObject() : nullptr;
