@@ -140,6 +140,17 @@ TEST_P(RaceScreensLayout, ThePauseStandsBesideTheLargeBannerOrGoesWithoutIt) {
   for (RectTransform* piece : pieces)
     EXPECT_FALSE(Overlap(piece->ScreenRect(), banner)) << piece->gameObject()->name << " under the banner";
   Time::SetTimeScale(1.0f);
+
+  // The result screen, which asks for the same banner, stands beside it too.
+  CompleteUI& complete = *screens.complete;
+  complete.canvas->SetEnabled(true);
+  engine.Frame(1.0f / 60.0f);
+  ASSERT_TRUE(complete.bannerRoom->Place());
+  engine.Frame(1.0f / 60.0f);
+  pieces.clear();
+  complete.Panel->GetComponentsInChildren<RectTransform>(pieces);
+  for (RectTransform* piece : pieces)
+    EXPECT_FALSE(Overlap(piece->ScreenRect(), banner)) << piece->gameObject()->name << " under the banner";
 }
 
 TEST_P(RaceScreensLayout, RewardTextsStayInsideTheirRowsAndTheRowsApart) {
