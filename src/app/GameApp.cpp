@@ -144,10 +144,7 @@ bool GameApp::Boot() {
   Random::InitState(options.seed);
   data = std::make_unique<GameData>();
   std::string error;
-  if (!data->LoadAuthoredData(error)) {
-    Debug::LogError(error);
-    return false;
-  }
+  if (!data->LoadAuthoredData(error)) return false;  // reported by the loader, once
   engine = std::make_unique<Engine>();
   BuildSystems();
   AnalyticsSdk::Configure(DataFolder::PathFor("analytics.jsonl"));

@@ -81,6 +81,14 @@ TEST(HeadlessRun, ALevelWhoseLayoutIsRefusedIsNeitherListedNorRaced) {
   EXPECT_EQ(Occurrences(race.output, "Classic_2.json"), 1) << race.output;
 }
 
+TEST(HeadlessRun, BrokenAuthoredDataIsReportedOnceAndTheGameDoesNotStart) {
+  testing::TempDataFolder folder;
+  const std::string env = EditedData(folder, "modes.json", [](std::string& text) { text = "{"; });
+  ProcessResult r = RunGame("--headless --frames 3 --data-dir " + folder.path(), env);
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_EQ(Occurrences(r.output, "modes.json: not valid JSON"), 1) << r.output;
+}
+
 TEST(HeadlessRun, ARaceThatCannotBeSetUpEndsAtOnceWithItsErrorInTheReport) {
   testing::TempDataFolder folder;
   const std::string env = EditedData(folder, "tracks/layouts/Arcade_1.json", [](std::string& text) {
