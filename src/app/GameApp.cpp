@@ -6,12 +6,13 @@
 
 #include "app/FramePacer.h"
 #include "app/SoundOutput.h"
-#include "content/GameData.h"
 #include "content/GameContent.h"
+#include "content/GameData.h"
 #include "content/GameScenes.h"
-#include "content/ServiceObjects.h"
 #include "content/RaceRun.h"
+#include "content/ServiceObjects.h"
 #include "content/audio/SoundBank.h"
+#include "content/ui/GameSprites.h"
 #include "platform/assets/AssetSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/clock/Clock.h"
@@ -23,7 +24,6 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/Screen.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "content/ui/GameSprites.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
@@ -31,8 +31,8 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/AnalyticsSettings.h"
-#include "platform/storage/ContentPaths.h"
 #include "platform/sdk/SdkDispatcher.h"
+#include "platform/storage/ContentPaths.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/tween/TweenSystem.h"
@@ -358,8 +358,10 @@ bool GameApp::Finish() {
   if (profiler) {
     const QualityLevel& q = QualitySettings::Current();
     Json extra = {{"quality", q.name},
-                  {"window", {{"width", window ? window->width() : 0}, {"height", window ? window->height() : 0},
-                              {"videoDriver", window ? window->videoDriver() : std::string("none")}}},
+                  {"window",
+                   {{"width", window ? window->width() : 0},
+                    {"height", window ? window->height() : 0},
+                    {"videoDriver", window ? window->videoDriver() : std::string("none")}}},
                   {"race", options.race}};
     written = WriteRunReport(options.perfReport, profiler->Summary(extra));
   }

@@ -380,8 +380,12 @@ void KeepHudClear(Transform& panels, GamePlayHud& out) {
     Transform& left = *panels.Find("TopLeftGroup");
     Transform& right = *panels.Find("TopRightGroup");
     objective->gameObject()->AddComponentWith<KeepClear>([&](KeepClear& k) {
-      k.others = {RectOf(left, "PositionPanel"), RectOf(left, "NitroGauge"), RectOf(left, "SideObectivePanel"),
-                  RectOf(left, "CP_Left_Panel"),   RectOf(right, "PauseBtn"),  RectOf(right, "CamBtn"),
+      k.others = {RectOf(left, "PositionPanel"),
+                  RectOf(left, "NitroGauge"),
+                  RectOf(left, "SideObectivePanel"),
+                  RectOf(left, "CP_Left_Panel"),
+                  RectOf(right, "PauseBtn"),
+                  RectOf(right, "CamBtn"),
                   RectOf(right, "SecondaryMission_Panel")};
       k.moves = {KeepClear::Move::Down};
     });

@@ -39,8 +39,7 @@ void BuildSwitch(Transform& panel, float y, const char* caption, const char* onI
   MakeLabel(std::string(caption) + "Caption", panel, At(kCaptionX, y, kCaptionWidth, kTouch), caption, 30,
             kMuted, true, TextAnchor::MiddleLeft);
   // One colour for both: the lit one is the choice.
-  on =
-      MakeIconButton(std::string(caption) + "On", panel, At(5.0f, y, 180.0f, kTouch), "ON", onIcon, kAccent);
+  on = MakeIconButton(std::string(caption) + "On", panel, At(5.0f, y, 180.0f, kTouch), "ON", onIcon, kAccent);
   off = MakeIconButton(std::string(caption) + "Off", panel, At(195.0f, y, 180.0f, kTouch), "OFF",
                        sprite::kSoundOff, kAccent);
   for (Button* b : {on, off}) StyleAsOption(*b);

@@ -1,8 +1,6 @@
 // The result screen as it opens: the win and loss screens, the reward table with its totals and the looks.
 #include "race_screens/CompleteUI.h"
 
-#include "race_screens/KeepClear.h"
-
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -18,6 +16,7 @@
 #include "race/PositionManager.h"
 #include "race/RaceManager_QV.h"
 #include "race/RaceReport.h"
+#include "race_screens/KeepClear.h"
 #include "race_screens/ScreenAds.h"
 #include "services/AnalyicsManager.h"
 #include "vehicles/VehicleAVFX.h"

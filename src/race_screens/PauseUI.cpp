@@ -1,7 +1,5 @@
 #include "race_screens/PauseUI.h"
 
-#include "race_screens/KeepClear.h"
-
 #include <string>
 
 #include "platform/core/Debug.h"
@@ -13,6 +11,7 @@
 #include "progress/GlobalManager.h"
 #include "race/GameManager.h"
 #include "race_screens/GameplayUI.h"
+#include "race_screens/KeepClear.h"
 #include "race_screens/ScreenAds.h"
 #include "services/AnalyicsManager.h"
 #include "services/AudioManager_GP.h"

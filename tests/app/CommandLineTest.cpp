@@ -7,8 +7,9 @@
 namespace hl {
 
 TEST(CommandLine, ReadsEveryOption) {
-  auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--frames", "12", "--report", "r.json",
-                             "--race", "Arcade:2", "--autopilot", "--seed", "7", "--skip-splash", "--no-ads"});
+  auto r =
+      ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--frames", "12", "--report", "r.json",
+                        "--race", "Arcade:2", "--autopilot", "--seed", "7", "--skip-splash", "--no-ads"});
   ASSERT_TRUE(r.options);
   EXPECT_TRUE(r.options->headless);
   EXPECT_EQ(r.options->dataDir, "/tmp/x");

@@ -64,8 +64,8 @@ class GlRaceScreenShapes : public GlUiTestBase<W, H> {
       hud.loading->canvas->SetEnabled(false);
       hud.hudCanvas->SetEnabled(true);
       ui.ActualGamePlayPanel->SetActive(true);
-      for (GameObject* panel : {ui.TimerPanel, ui.ProgressBar, ui.SecondaryMission_Panel, ui.ObjectiveShow,
-                                ui.NosButton})
+      for (GameObject* panel :
+           {ui.TimerPanel, ui.ProgressBar, ui.SecondaryMission_Panel, ui.ObjectiveShow, ui.NosButton})
         panel->SetActive(true);
       hud.stunt.root->SetActive(true);
       ads.Draw(BannerType::SmallBannerType);
@@ -78,8 +78,8 @@ class GlRaceScreenShapes : public GlUiTestBase<W, H> {
     }
     for (int i = 0; i < 40; ++i) e.Frame(1.0f / 60.0f);
     this->Draw();
-    const std::string file = "/tmp/hoverline_" + std::string(what) + "_" + std::to_string(W) + "x" +
-                             std::to_string(H) + ".png";
+    const std::string file =
+        "/tmp/hoverline_" + std::string(what) + "_" + std::to_string(W) + "x" + std::to_string(H) + ".png";
     Screenshot::WritePng(file, Display::width(), Display::height(), this->pixels);
     ASSERT_FALSE(buttons.empty());
     for (Button* b : buttons) {

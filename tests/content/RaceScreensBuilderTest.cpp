@@ -9,6 +9,7 @@
 #include "content/RaceScreensBuilder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Font.h"
 #include "platform/ui/AnimatorSystem.h"
@@ -19,11 +20,10 @@
 #include "platform/ui/Text.h"
 #include "progress/GlobalManager.h"
 #include "race_screens/CompleteUI.h"
-#include "platform/core/Time.h"
 #include "race_screens/KeepClear.h"
 #include "race_screens/PauseUI.h"
-#include "race_screens/ScreenAds.h"
 #include "race_screens/Scoreboard_Campaign.h"
+#include "race_screens/ScreenAds.h"
 #include "services/Loading.h"
 
 namespace hl {
