@@ -31,8 +31,8 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/AnalyticsSettings.h"
-#include "platform/storage/ContentPaths.h"
 #include "platform/sdk/SdkDispatcher.h"
+#include "platform/storage/ContentPaths.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/tween/TweenSystem.h"
@@ -146,10 +146,7 @@ bool GameApp::Boot() {
   Random::InitState(options.seed);
   data = std::make_unique<GameData>();
   std::string error;
-  if (!data->LoadAuthoredData(error)) {
-    Debug::LogError(error);
-    return false;
-  }
+  if (!data->LoadAuthoredData(error)) return false;  // reported by the loader, once
   engine = std::make_unique<Engine>();
   BuildSystems();
   AnalyticsSdk::Configure(DataFolder::PathFor("analytics.jsonl"));

@@ -4,8 +4,8 @@
 
 #include "content/RaceRun.h"
 #include "content/tracks/TrackPrefabs.h"
-#include "progress/Mode_SO.h"
 #include "progress/ModeCatalog.h"
+#include "progress/Mode_SO.h"
 
 namespace hl {
 
@@ -40,8 +40,8 @@ std::string CheckRaceOption(const std::string& race) {
     if (TrackPrefabs::Refusal(mode->Races[static_cast<std::size_t>(level - 1)].race.key))
       return "--race: " + race + " cannot be raced: its race layout was refused";
   }
-  return "--race: " + std::string(mode->Name()) + " has no playable level '" + race.substr(colon + 1) + "' (1 to " +
-         std::to_string(mode->TotalLevels) + ")";
+  return "--race: " + std::string(mode->Name()) + " has no playable level '" + race.substr(colon + 1) +
+         "' (1 to " + std::to_string(mode->TotalLevels) + ")";
 }
 
 }  // namespace hl

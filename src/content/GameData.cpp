@@ -1,6 +1,7 @@
 #include "content/GameData.h"
 
 #include "content/TextureLibrary.h"
+#include "platform/core/Debug.h"
 
 namespace hl {
 namespace {
@@ -29,9 +30,14 @@ GameData::~GameData() {
 GameData* GameData::Current() { return gCurrent; }
 
 bool GameData::LoadAuthoredData(std::string& error) {
+  // The catalogues report their own problems; the names' clash is reported here.
   if (!modes.LoadDefault(&error) || !cars.LoadDefault(TextureLibrary::Get, &error) ||
-      !SaveNamesDistinct(modes, cars, error) || !menu.LoadDefault(&error))
+      !menu.LoadDefault(&error))
     return false;
+  if (!SaveNamesDistinct(modes, cars, error)) {
+    Debug::LogError(error);
+    return false;
+  }
   // The catalogue lives as long as the profile holder beside it.
   globalManager.SetCarRoster({cars.CarCount(), [this](int i) {
                                 const Cars* car = cars.Car(i);

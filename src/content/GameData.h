@@ -23,7 +23,8 @@ class GameData {
   // The data of the running game; null before it is made and after it is gone.
   static GameData* Current();
 
-  // Reads the authored data. False, with `error` naming the file and field, when it is broken.
+  // Reads the authored data. False, with `error` naming the file and field, when it is broken; the problem
+  // is already in the log then.
   bool LoadAuthoredData(std::string& error);
 
   GlobalManager globalManager;

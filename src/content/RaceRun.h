@@ -62,8 +62,9 @@ const RaceReport* RaceRunResult();
 Json RaceRunReportJson(const GameData& data);
 Json RaceReportJson(const RaceReport& report, const ModeCatalog& modes);
 
-// Every MODE:LEVEL whose race layout is registered and was not refused, one per level in mode order. Registers the game's
-// content in a scratch engine when no engine is running (the --list-levels path runs before the game).
+// Every MODE:LEVEL whose race layout is registered and was not refused, one per level in mode order.
+// Registers the game's content in a scratch engine when no engine is running (the --list-levels path runs
+// before the game).
 std::vector<std::string> ListPlayableLevels(const ModeCatalog& modes);
 
 }  // namespace hl

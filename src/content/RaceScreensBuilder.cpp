@@ -30,18 +30,19 @@ using namespace screens;
 
 namespace {
 
-constexpr float kPanelWidth = 760.0f;
+// Narrow enough to stand beside the large banner on a 16:9 screen (which leaves 680 reference units).
+constexpr float kPanelWidth = 640.0f;
 constexpr float kPanelHeight = 620.0f;
-constexpr float kRowWidth = 720.0f;
+constexpr float kRowWidth = 600.0f;
 constexpr float kRowHeight = 40.0f;
 constexpr float kFirstRowY = 72.0f;
 constexpr float kRowPitch = 44.0f;
 
 // Columns of the reward table, as centres across the panel.
-constexpr float kNameX = -215.0f, kNameWidth = 250.0f;
-constexpr float kAmountX = -20.0f, kAmountWidth = 120.0f;
-constexpr float kSilverIconX = 75.0f, kSilverX = 165.0f;
-constexpr float kGoldIconX = 225.0f, kGoldX = 310.0f, kValueWidth = 96.0f;
+constexpr float kNameX = -180.0f, kNameWidth = 220.0f;
+constexpr float kAmountX = -20.0f, kAmountWidth = 90.0f;
+constexpr float kSilverIconX = 50.0f, kSilverX = 122.0f;
+constexpr float kGoldIconX = 180.0f, kGoldX = 250.0f, kValueWidth = 84.0f;
 constexpr float kCoinIcon = 34.0f;
 
 // What a race pays besides the level's own reward: per star, per stunt, per whole second in the air and
@@ -74,10 +75,10 @@ void SetLooks(CompleteUI& ui) {
 
 void BuildHeading(Transform& panel, CompleteUI& ui) {
   ui.TopBg = MakeTitleStrip(panel, kPanelWidth, kPanelHeight, kWin, &ui.Title, "LEVEL COMPLETE");
-  ui.Ribbon1 = ui::MakeImage("Ribbon1", panel, At(0.0f, 214.0f, 700.0f, 4.0f), kWin, sprite::kBar);
+  ui.Ribbon1 = ui::MakeImage("Ribbon1", panel, At(0.0f, 214.0f, 580.0f, 4.0f), kWin, sprite::kBar);
   ui.SmallTitle = MakeLabel("SmallTitle", panel, At(0.0f, 194.0f, 360.0f, 28.0f), "REWARDS", 24, kText, true);
-  ui.Ribbon2_1 = ui::MakeImage("Ribbon2_1", panel, At(-250.0f, 194.0f, 120.0f, 4.0f), kWin, sprite::kBar);
-  ui.Ribbon2_2 = ui::MakeImage("Ribbon2_2", panel, At(250.0f, 194.0f, 120.0f, 4.0f), kWin, sprite::kBar);
+  ui.Ribbon2_1 = ui::MakeImage("Ribbon2_1", panel, At(-210.0f, 194.0f, 100.0f, 4.0f), kWin, sprite::kBar);
+  ui.Ribbon2_2 = ui::MakeImage("Ribbon2_2", panel, At(210.0f, 194.0f, 100.0f, 4.0f), kWin, sprite::kBar);
 
   RectTransform* position = ui::MakeRect("positionPanel", panel, At(0.0f, 150.0f, 360.0f, 52.0f));
   MakeLabel("Caption", position->transform(), At(-80.0f, 0.0f, 180.0f, 48.0f), "POSITION", 24, kMuted, true);
@@ -163,7 +164,7 @@ void BuildOffers(Transform& panel, CompleteUI& ui, ResultButtons& b) {
   b.failNext =
       MakeIconButton("Fail_Next_btn", panel, At(0.0f, y, 420.0f, kTouch), "NEXT LEVEL", sprite::kNext, kGo);
   ui.Fail_Next_btn = b.failNext->gameObject();
-  ui.FailNotification = MakeLabel("FailNotification", panel, At(0.0f, y, 640.0f, 60.0f),
+  ui.FailNotification = MakeLabel("FailNotification", panel, At(0.0f, y, 560.0f, 60.0f),
                                   "Win this level to open the next one", 26, kMuted)
                             ->gameObject();
   for (GameObject* o : {ui.DoubleRewardPanel, ui.SkipLevelPanel, ui.Fail_Next_btn, ui.FailNotification})
@@ -172,13 +173,13 @@ void BuildOffers(Transform& panel, CompleteUI& ui, ResultButtons& b) {
 
 // Menu, restart and (when `next` is asked for) next, spread evenly across the bottom of the panel.
 GameObject* BuildWaysOut(Transform& panel, const char* name, Button*& menu, Button*& restart, Button** next) {
-  RectTransform* group = ui::MakeRect(name, panel, At(0.0f, -264.0f, 720.0f, kTouch));
+  RectTransform* group = ui::MakeRect(name, panel, At(0.0f, -264.0f, 600.0f, kTouch));
   Transform& g = group->transform();
-  const float step = next ? 240.0f : 120.0f;
-  menu = MakeIconButton("Menu", g, At(-step, 0.0f, 220.0f, kTouch), "MENU", sprite::kHome, kNeutral);
-  restart = MakeIconButton("Restart", g, At(next ? 0.0f : step, 0.0f, 220.0f, kTouch), "RESTART",
+  const float step = next ? 200.0f : 100.0f;
+  menu = MakeIconButton("Menu", g, At(-step, 0.0f, 190.0f, kTouch), "MENU", sprite::kHome, kNeutral);
+  restart = MakeIconButton("Restart", g, At(next ? 0.0f : step, 0.0f, 190.0f, kTouch), "RESTART",
                            sprite::kRestart, kAccent);
-  if (next) *next = MakeIconButton("Next", g, At(step, 0.0f, 220.0f, kTouch), "NEXT", sprite::kNext, kGo);
+  if (next) *next = MakeIconButton("Next", g, At(step, 0.0f, 190.0f, kTouch), "NEXT", sprite::kNext, kGo);
   return group->gameObject();
 }
 

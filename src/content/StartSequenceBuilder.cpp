@@ -7,7 +7,6 @@
 #include "content/audio/SoundBank.h"
 #include "content/ui/GameSprites.h"
 #include "content/ui/UiElements.h"
-#include "race_screens/KeepClear.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "race/GameManager.h"
+#include "race_screens/KeepClear.h"
 
 namespace hl {
 

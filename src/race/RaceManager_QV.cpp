@@ -3,7 +3,6 @@
 #include "race/RaceManager_QV.h"
 
 #include <algorithm>
-
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -74,8 +73,8 @@ void RaceManager_QV::Initialize(CarController_QV* car) {
     firstNode = PM.Nodes[0];
   } else {
     if (RacePaths.empty() || RacePaths[0].nodes.empty()) {
-      return GM->RaceSetUpFailed(Debug::Join("RaceManager_QV '", gameObject()->name,
-                                             "': RacePaths[0] has no nodes"));
+      return GM->RaceSetUpFailed(
+          Debug::Join("RaceManager_QV '", gameObject()->name, "': RacePaths[0] has no nodes"));
     }
     PM.Nodes = RacePaths[0].nodes;
     firstNode = RacePaths[0].nodes[0];
@@ -122,9 +121,9 @@ void RaceManager_QV::SpawnEnemies() {
   }
   const std::size_t k = static_cast<std::size_t>(spawnedenemies);
   if (k + 1 >= SpawnPoints.size() || !GM->Environment) {
-    return GM->RaceSetUpFailed(Debug::Join("RaceManager_QV '", gameObject()->name, "': opponent ", k + 1,
-                                           GM->Environment ? " has no spawn point"
-                                                           : " needs the arcade environment's nodes"));
+    return GM->RaceSetUpFailed(
+        Debug::Join("RaceManager_QV '", gameObject()->name, "': opponent ", k + 1,
+                    GM->Environment ? " has no spawn point" : " needs the arcade environment's nodes"));
   }
   const Transform& spawn = *SpawnPoints[k + 1];
   Assets::InstantiateAsync(Opponents[k].Car, nullptr, spawn.position(), spawn.rotation())
@@ -138,9 +137,9 @@ void RaceManager_QV::OnEnemyLoaded(const InstantiateHandle& handle) {
   PathController* path = enemy ? enemy->GetComponent<PathController>() : nullptr;
   if (!path) {
     if (enemy) Assets::ReleaseInstance(enemy);
-    return GM->RaceSetUpFailed(Debug::Join("RaceManager_QV '", gameObject()->name, "': opponent car '",
-                                           Opponents[k].Car.key, "' ",
-                                           enemy ? "has no PathController" : "did not load: ", handle.Error()));
+    return GM->RaceSetUpFailed(
+        Debug::Join("RaceManager_QV '", gameObject()->name, "': opponent car '", Opponents[k].Car.key, "' ",
+                    enemy ? "has no PathController" : "did not load: ", handle.Error()));
   }
   PositionManager& PM = *GM->positionmanager;
   path->IndexInPM = spawnedenemies + 1;

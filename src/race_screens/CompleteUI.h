@@ -38,9 +38,9 @@ class CompleteUI : public Menu {
 
   CompleteUI();
 
-  GameManager* GM = nullptr;               // GameManager::Instance when not set
-  RaceManager_QV* Race = nullptr;          // the race the screen was opened for
-  ScreenAds* Ads = nullptr;                // the advertising facade when not set
+  GameManager* GM = nullptr;       // GameManager::Instance when not set
+  RaceManager_QV* Race = nullptr;  // the race the screen was opened for
+  ScreenAds* Ads = nullptr;        // the advertising facade when not set
   // Keeps the panel beside the large banner; without room for both the screen shows no banner.
   KeepClear* bannerRoom = nullptr;
   Canvas* Complete_Stats_Panel = nullptr;  // the arcade statistics panel

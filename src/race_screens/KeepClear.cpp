@@ -106,15 +106,22 @@ bool KeepClear::Place() {
     Vector2 shift{0.0f, 0.0f};
     for (std::size_t step = 0; step <= obstacles.size(); ++step) {
       const Rect at = Shifted(home, shift);
-      auto hit = std::find_if(obstacles.begin(), obstacles.end(), [&](const Rect& o) {
-        return !ClearAt(at, {o});
-      });
+      auto hit =
+          std::find_if(obstacles.begin(), obstacles.end(), [&](const Rect& o) { return !ClearAt(at, {o}); });
       if (hit == obstacles.end()) break;
       switch (move) {
-        case Move::Down: shift.y += hit->y - margin - at.yMax(); break;
-        case Move::Up: shift.y += hit->yMax() + margin - at.y; break;
-        case Move::Left: shift.x += hit->x - margin - at.xMax(); break;
-        case Move::Right: shift.x += hit->xMax() + margin - at.x; break;
+        case Move::Down:
+          shift.y += hit->y - margin - at.yMax();
+          break;
+        case Move::Up:
+          shift.y += hit->yMax() + margin - at.y;
+          break;
+        case Move::Left:
+          shift.x += hit->x - margin - at.xMax();
+          break;
+        case Move::Right:
+          shift.x += hit->xMax() + margin - at.x;
+          break;
       }
     }
     const Rect at = Shifted(home, shift);
@@ -133,10 +140,10 @@ void KeepClear::LateUpdate() {
     return;
   }
   Obstacles(looking);
-  const bool moved = !std::equal(looking.begin(), looking.end(), seen.begin(), seen.end(),
-                                 [](const Rect& a, const Rect& b) {
-                                   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-                                 });
+  const bool moved =
+      !std::equal(looking.begin(), looking.end(), seen.begin(), seen.end(), [](const Rect& a, const Rect& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+      });
   if (moved) Place();
 }
 

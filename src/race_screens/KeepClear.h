@@ -5,7 +5,8 @@
 // rectangles are those the banner views take at the current screen size: the small one (320x50) at the top
 // centre, the large one (300x250) at the bottom right, in density-independent pixels. A screen that shows a
 // banner asks IsClear() first and goes without the banner where there is no room beside it. It places
-// itself again whenever the screen changes size or what it keeps clear of has moved (a group placed after it).
+// itself again whenever the screen changes size or what it keeps clear of has moved (a group placed after
+// it).
 #include <vector>
 
 #include "platform/core/Component.h"

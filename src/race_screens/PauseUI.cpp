@@ -1,7 +1,5 @@
 #include "race_screens/PauseUI.h"
 
-#include "race_screens/KeepClear.h"
-
 #include <string>
 
 #include "platform/core/Debug.h"
@@ -17,6 +15,7 @@
 #include "race/BestRun.h"
 #include "race/GameManager.h"
 #include "race_screens/GameplayUI.h"
+#include "race_screens/KeepClear.h"
 #include "race_screens/ScreenAds.h"
 #include "services/AdsManager.h"
 #include "services/AnalyicsManager.h"

@@ -1,19 +1,16 @@
 // The hoverline program run as a player's machine would run it, headless, in a fresh data folder.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/storage/ContentPaths.h"
 #include "platform/storage/DataFolderLock.h"
@@ -81,13 +78,22 @@ TEST(HeadlessRun, ALevelWhoseLayoutIsRefusedIsNeitherListedNorRaced) {
   EXPECT_EQ(Occurrences(race.output, "Classic_2.json"), 1) << race.output;
 }
 
+TEST(HeadlessRun, BrokenAuthoredDataIsReportedOnceAndTheGameDoesNotStart) {
+  testing::TempDataFolder folder;
+  const std::string env = EditedData(folder, "modes.json", [](std::string& text) { text = "{"; });
+  ProcessResult r = RunGame("--headless --frames 3 --data-dir " + folder.path(), env);
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_EQ(Occurrences(r.output, "modes.json: not valid JSON"), 1) << r.output;
+}
+
 TEST(HeadlessRun, ARaceThatCannotBeSetUpEndsAtOnceWithItsErrorInTheReport) {
   testing::TempDataFolder folder;
   const std::string env = EditedData(folder, "tracks/layouts/Arcade_1.json", [](std::string& text) {
     text.replace(text.find("\"car/3\""), 7, "\"car/93\"");  // an opponent car nobody registered
   });
   ProcessResult r = RunGame(
-      "--headless --data-dir " + folder.path() + " --race Arcade:1 --report " + folder.File("report.json"), env);
+      "--headless --data-dir " + folder.path() + " --race Arcade:1 --report " + folder.File("report.json"),
+      env);
   EXPECT_EQ(r.status, 1) << r.output;
   nlohmann::json report = ReadJson(folder.File("report.json"));
   EXPECT_TRUE(report["race"].is_null());
@@ -227,7 +233,8 @@ TEST(HeadlessRun, ARaceWithTheAutopilotIsPlayedToItsResultTwiceAlike) {
 }
 
 TEST(HeadlessRun, BadOptionsPrintOneLineAndTheUsageAndExitTwo) {
-  for (const char* args : {"--frobnicate", "--frames", "--frames ten", "--race Arcade:99", "--race Nowhere:1"}) {
+  for (const char* args :
+       {"--frobnicate", "--frames", "--frames ten", "--race Arcade:99", "--race Nowhere:1"}) {
     ProcessResult r = RunGame(args);
     EXPECT_EQ(r.status, 2) << args << "\n" << r.output;
     EXPECT_EQ(r.output.rfind("hoverline: ", 0), 0u) << args;

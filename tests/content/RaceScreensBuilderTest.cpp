@@ -9,6 +9,7 @@
 #include "content/RaceScreensBuilder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/input/Screen.h"
 #include "platform/render/Font.h"
 #include "platform/ui/AnimatorSystem.h"
@@ -19,11 +20,10 @@
 #include "platform/ui/Text.h"
 #include "progress/GlobalManager.h"
 #include "race_screens/CompleteUI.h"
-#include "platform/core/Time.h"
 #include "race_screens/KeepClear.h"
 #include "race_screens/PauseUI.h"
-#include "race_screens/ScreenAds.h"
 #include "race_screens/Scoreboard_Campaign.h"
+#include "race_screens/ScreenAds.h"
 #include "services/Loading.h"
 
 namespace hl {
@@ -140,6 +140,17 @@ TEST_P(RaceScreensLayout, ThePauseStandsBesideTheLargeBannerOrGoesWithoutIt) {
   for (RectTransform* piece : pieces)
     EXPECT_FALSE(Overlap(piece->ScreenRect(), banner)) << piece->gameObject()->name << " under the banner";
   Time::SetTimeScale(1.0f);
+
+  // The result screen, which asks for the same banner, stands beside it too.
+  CompleteUI& complete = *screens.complete;
+  complete.canvas->SetEnabled(true);
+  engine.Frame(1.0f / 60.0f);
+  ASSERT_TRUE(complete.bannerRoom->Place());
+  engine.Frame(1.0f / 60.0f);
+  pieces.clear();
+  complete.Panel->GetComponentsInChildren<RectTransform>(pieces);
+  for (RectTransform* piece : pieces)
+    EXPECT_FALSE(Overlap(piece->ScreenRect(), banner)) << piece->gameObject()->name << " under the banner";
 }
 
 TEST_P(RaceScreensLayout, RewardTextsStayInsideTheirRowsAndTheRowsApart) {

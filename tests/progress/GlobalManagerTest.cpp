@@ -160,7 +160,8 @@ TEST_F(GlobalManagerTest, ASelectedCarOutsideTheGarageBecomesTheFirstOwnedCar) {
     Debug::ClearDiagnostics();
     GlobalManager m;
     const std::vector<bool> owned = c.owned;
-    m.SetCarRoster({static_cast<int>(owned.size()), [owned](int i) { return owned[static_cast<std::size_t>(i)]; }});
+    m.SetCarRoster(
+        {static_cast<int>(owned.size()), [owned](int i) { return owned[static_cast<std::size_t>(i)]; }});
     m.GetFromJson();
     EXPECT_EQ(m.playerData.SelectedCar, c.expected);
     EXPECT_EQ(m.playerData.TotalGold, 9);

@@ -125,11 +125,21 @@ class RaceSceneSetUpFailure : public RaceScene, public ::testing::WithParamInter
           rules.CheckPoints = {{nullptr, 5}, {nullptr, 5}};
         };
         break;
-      case Broken::Layout: Assets::FailNext("layout"); break;
-      case Broken::Environment: Assets::FailNext("env"); break;
-      case Broken::Car: Assets::FailNext("car"); break;
-      case Broken::SelectedCar: global.playerData.SelectedCar = 4; break;
-      case Broken::Level: global.CurrentLevel = 9; break;
+      case Broken::Layout:
+        Assets::FailNext("layout");
+        break;
+      case Broken::Environment:
+        Assets::FailNext("env");
+        break;
+      case Broken::Car:
+        Assets::FailNext("car");
+        break;
+      case Broken::SelectedCar:
+        global.playerData.SelectedCar = 4;
+        break;
+      case Broken::Level:
+        global.CurrentLevel = 9;
+        break;
     }
   }
 };
@@ -161,18 +171,26 @@ TEST_P(RaceSceneSetUpFailure, IsReportedOnceAndGoesBackToTheMenu) {
 INSTANTIATE_TEST_SUITE_P(
     EveryStep, RaceSceneSetUpFailure,
     ::testing::Values(
-        SetUpFailure{"StuntLayoutWithOpponents", Broken::StuntOpponents, "race layout 'layout' lists 1 opponents",
+        SetUpFailure{"StuntLayoutWithOpponents",
+                     Broken::StuntOpponents,
+                     "race layout 'layout' lists 1 opponents",
                      {"layout"}},
-        SetUpFailure{"MoreCheckPointTriggersThanBonuses", Broken::CheckPoints,
+        SetUpFailure{"MoreCheckPointTriggersThanBonuses",
+                     Broken::CheckPoints,
                      "has 3 check-point triggers but only 2 CheckPoints entries",
                      {"environment", "layout after batching"}},
-        SetUpFailure{"LayoutFailsToLoad", Broken::Layout, "race layout 'layout' did not load", {"environment"}},
-        SetUpFailure{"EnvironmentFailsToLoad", Broken::Environment, "the arcade environment 'env' did not load",
-                     {}},
-        SetUpFailure{"CarFailsToLoad", Broken::Car, "the player's car did not load",
+        SetUpFailure{
+            "LayoutFailsToLoad", Broken::Layout, "race layout 'layout' did not load", {"environment"}},
+        SetUpFailure{
+            "EnvironmentFailsToLoad", Broken::Environment, "the arcade environment 'env' did not load", {}},
+        SetUpFailure{"CarFailsToLoad",
+                     Broken::Car,
+                     "the player's car did not load",
                      {"environment", "layout after batching"}},
-        SetUpFailure{"SelectedCarOutsideTheList", Broken::SelectedCar,
-                     "PlayerData.SelectedCar 4 is not one of the 1 cars", {"environment", "layout after batching"}},
+        SetUpFailure{"SelectedCarOutsideTheList",
+                     Broken::SelectedCar,
+                     "PlayerData.SelectedCar 4 is not one of the 1 cars",
+                     {"environment", "layout after batching"}},
         SetUpFailure{"NoRaceForTheLevel", Broken::Level, "no race for level 9", {"environment"}}),
     [](const ::testing::TestParamInfo<SetUpFailure>& info) { return std::string(info.param.name); });
 

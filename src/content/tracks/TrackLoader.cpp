@@ -140,7 +140,8 @@ void ReadPoints(const Json& list, const std::string& path, const ControlPoint& s
 
 // Any road the loader accepts is built, however long (the physics takes a long road's mesh in parts); only
 // a road no race could use is refused, before it is built: it would take minutes and gigabytes.
-void RefuseAbsurdLength(const std::vector<ControlPoint>& points, const std::string& path, TrackFieldReader& r) {
+void RefuseAbsurdLength(const std::vector<ControlPoint>& points, const std::string& path,
+                        TrackFieldReader& r) {
   double length = 0.0;
   for (std::size_t i = 1; i < points.size(); ++i) length += glm::length(points[i].pos - points[i - 1].pos);
   if (length > TrackLoader::kMaxRoadLength)

@@ -1,11 +1,10 @@
 #include "platform/assets/AssetSystem.h"
 
-#include <utility>
-
 #include <cxxabi.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"

@@ -13,11 +13,17 @@ enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 class Debug {
  public:
   template <class... A>
-  static void Log(const A&... parts) { Write(LogLevel::Info, Join(parts...)); }
+  static void Log(const A&... parts) {
+    Write(LogLevel::Info, Join(parts...));
+  }
   template <class... A>
-  static void LogWarning(const A&... parts) { Write(LogLevel::Warning, Join(parts...)); }
+  static void LogWarning(const A&... parts) {
+    Write(LogLevel::Warning, Join(parts...));
+  }
   template <class... A>
-  static void LogError(const A&... parts) { Write(LogLevel::Error, Join(parts...)); }
+  static void LogError(const A&... parts) {
+    Write(LogLevel::Error, Join(parts...));
+  }
 
   static void Write(LogLevel level, std::string_view line);
 

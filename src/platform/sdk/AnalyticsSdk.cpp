@@ -6,11 +6,10 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Debug.h"
@@ -77,18 +76,27 @@ bool AppendLine(const std::string& path, std::uint64_t limit, const std::string&
 
 const char* DependencyStatusName(DependencyStatus status) {
   switch (status) {
-    case DependencyStatus::Available: return "Available";
-    case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-    case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-    case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-    case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
-    case DependencyStatus::UnavailableUpdaterequired: return "UnavailableUpdaterequired";
-    case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
-    default: return "UnavailableOther";
+    case DependencyStatus::Available:
+      return "Available";
+    case DependencyStatus::UnavailableDisabled:
+      return "UnavailableDisabled";
+    case DependencyStatus::UnavailableInvalid:
+      return "UnavailableInvalid";
+    case DependencyStatus::UnavailableMissing:
+      return "UnavailableMissing";
+    case DependencyStatus::UnavailablePermission:
+      return "UnavailablePermission";
+    case DependencyStatus::UnavailableUpdaterequired:
+      return "UnavailableUpdaterequired";
+    case DependencyStatus::UnavailableUpdating:
+      return "UnavailableUpdating";
+    default:
+      return "UnavailableOther";
   }
 }
 
-void AnalyticsSdk::Configure(const std::string& eventsFile, DependencyStatus checkResult, float checkDelaySeconds) {
+void AnalyticsSdk::Configure(const std::string& eventsFile, DependencyStatus checkResult,
+                             float checkDelaySeconds) {
   std::lock_guard lock(S().mutex);
   S().eventsFile = eventsFile;
   S().checkResult = checkResult;

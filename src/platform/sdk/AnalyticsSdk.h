@@ -16,9 +16,16 @@
 
 namespace hl {
 
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing,
-                              UnavailablePermission, UnavailableUpdaterequired, UnavailableUpdating,
-                              UnavailableOther };
+enum class DependencyStatus {
+  Available,
+  UnavailableDisabled,
+  UnavailableInvalid,
+  UnavailableMissing,
+  UnavailablePermission,
+  UnavailableUpdaterequired,
+  UnavailableUpdating,
+  UnavailableOther
+};
 const char* DependencyStatusName(DependencyStatus status);
 
 struct AnalyticsApp {
@@ -28,7 +35,8 @@ struct AnalyticsApp {
 class AnalyticsSdk {
  public:
   // Where events go, the status the check will answer and how long (real seconds) it takes.
-  static void Configure(const std::string& eventsFile, DependencyStatus checkResult = DependencyStatus::Available,
+  static void Configure(const std::string& eventsFile,
+                        DependencyStatus checkResult = DependencyStatus::Available,
                         float checkDelaySeconds = 0.5f);
   static constexpr std::uint64_t kDefaultEventsFileLimit = 1024u * 1024u;
   // The size the events file may reach before it is rotated (the game's data/analytics.json sets it).

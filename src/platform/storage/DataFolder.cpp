@@ -66,7 +66,8 @@ bool DataFolder::EnsureWritable() {
   const bool written = ::write(fd, "x", 1) == 1;
   ::close(fd);
   ::unlink(probe.c_str());
-  if (!written) Debug::LogError("data folder ", Path(), ": cannot save anything in it (the disk takes no data)");
+  if (!written)
+    Debug::LogError("data folder ", Path(), ": cannot save anything in it (the disk takes no data)");
   return written;
 }
 

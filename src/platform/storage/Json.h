@@ -22,8 +22,8 @@ std::string JsonTypeName(const Json& json);
 
 // How a field whose member cannot be used is read.
 enum class FieldMisread {
-  Clear,       // a missing member reads as zero, false or empty; a wrong one clears the field and is a problem
-  KeepValue,   // a missing or wrong member leaves the field as it was (its default) and is a problem
+  Clear,      // a missing member reads as zero, false or empty; a wrong one clears the field and is a problem
+  KeepValue,  // a missing or wrong member leaves the field as it was (its default) and is a problem
 };
 
 // Reads the members of one JSON object into typed fields. A missing member reads as zero, false or empty

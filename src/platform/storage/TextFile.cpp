@@ -154,7 +154,8 @@ bool TextFile::Write(const std::string& requested, std::string_view text) {
   struct stat info {};
   if (::stat(requested.c_str(), &info) == 0) {
     if (S_ISDIR(info.st_mode)) {
-      Debug::LogError("saving ", requested, ": cannot replace it (Is a directory); the previous file is kept");
+      Debug::LogError("saving ", requested,
+                      ": cannot replace it (Is a directory); the previous file is kept");
       return false;
     }
     if (!S_ISREG(info.st_mode)) return WriteInPlace(requested, text);

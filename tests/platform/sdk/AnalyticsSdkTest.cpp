@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/AnalyticsSettings.h"
@@ -66,9 +65,9 @@ TEST_F(AnalyticsSdkTest, TheEventsFileIsRotatedBeforeItPassesItsLimit) {
 TEST(AnalyticsSettings, AnUnusableLimitIsReportedAndTheDefaultKept) {
   EXPECT_EQ(AnalyticsSettings::FromText(R"({"events_file_max_bytes": 65536})", "a.json").eventsFileMaxBytes,
             65536u);
-  for (const char* text : {"", "[]", "{}", R"({"events_file_max_bytes": 10})",
-                           R"({"events_file_max_bytes": -5})", R"({"events_file_max_bytes": "big"})",
-                           R"({"events_file_max_bytes": 1e12})"}) {
+  for (const char* text :
+       {"", "[]", "{}", R"({"events_file_max_bytes": 10})", R"({"events_file_max_bytes": -5})",
+        R"({"events_file_max_bytes": "big"})", R"({"events_file_max_bytes": 1e12})"}) {
     Debug::ClearDiagnostics();
     EXPECT_EQ(AnalyticsSettings::FromText(text, "a.json").eventsFileMaxBytes,
               AnalyticsSdk::kDefaultEventsFileLimit)

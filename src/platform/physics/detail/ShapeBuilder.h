@@ -36,7 +36,6 @@ struct BuiltShape {
 
 BuiltShape BuildShape(const Collider& collider, const Vector3& scale);
 
-
 // Installs the process-wide contact hooks (internal-edge correction, averaged friction and bounciness).
 void InstallContactHooks();
 
