@@ -76,8 +76,8 @@ void BuildScreens(MainMenuManager& menu, GameData& data) {
   menu.Top_obj = BuildTopBar(true).bar;
   menu.Home_obj = BuildHome(&Links(), true).home;
   BuildRewardScreens(menu, data);
-  menu.ModeSelection_obj = BuildModeSelection(data.modes).panel;
-  menu.LevelSelection_obj = BuildLevelSelection(MostLevels(data.modes)).panel;
+  menu.ModeSelection_obj = BuildModeSelection(data.modes, true).panel;
+  menu.LevelSelection_obj = BuildLevelSelection(MostLevels(data.modes), true).panel;
   menu.LevelSelection_obj->Bests = &data.bests;
   QuitDialog quit = BuildQuitDialog();
   menu.Quit_obj = quit.quit;
@@ -111,7 +111,7 @@ void BuildMainMenuScene(Scene& scene, GameData* data) {
       });
   Showroom showroom = BuildShowroom();
   menu->Cam = showroom.cam;
-  GarageScreens garage = BuildGarageScreens(*data, showroom);
+  GarageScreens garage = BuildGarageScreens(*data, showroom, true);
   menu->Garage_obj = garage.garage;
   BuildScreens(*menu, *data);
 }

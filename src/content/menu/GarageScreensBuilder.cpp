@@ -32,9 +32,10 @@ using namespace screens;
 
 namespace {
 
-// Clear of the top bar: the balances stack two deep at the top left, the fuel sits alone at the top right.
+// Clear of the top bar: the balances stack two deep at the top left, the fuel and the shop button under it
+// at the top right.
 constexpr float kTopLeftClear = 130.0f;
-constexpr float kTopRightClear = 96.0f;
+constexpr float kTopRightClear = 162.0f;
 constexpr float kMargin = 16.0f;
 constexpr float kGap = 12.0f;
 constexpr float kCategoryWidth = 220.0f;
@@ -314,9 +315,19 @@ Customization* BuildCustomizationPanel(GameData& data, Garage& garage, GP_AudioM
   return c;
 }
 
+// Under BACK at the top right.
+Button* BuildCustomizationShop(Customization& c) {
+  Button* shop = MakeIconButton(
+      "ShopBtn", c.Panel->transform(),
+      Corner({1.0f, 1.0f}, {-kMargin, -kTopRightClear - kTouch - 8.0f - kGap}, {180.0f, kTouch + 8.0f}),
+      "SHOP", sprite::kGold, kWin);
+  OnTap(shop, &c, [c = &c] { c->OpenShopFromCustomization(); });
+  return shop;
+}
+
 }  // namespace
 
-GarageScreens BuildGarageScreens(GameData& data, const Showroom& showroom) {
+GarageScreens BuildGarageScreens(GameData& data, const Showroom& showroom, bool withShop) {
   RegisterGameSprites();
   for (int i = 0; i < data.cars.CarCount(); ++i) {
     if (!Assets::IsRegistered(ShowroomCarKey(i))) {
@@ -329,6 +340,7 @@ GarageScreens BuildGarageScreens(GameData& data, const Showroom& showroom) {
   screens.garage = BuildGaragePanel(data, showroom, screens.sounds);
   screens.customization = BuildCustomizationPanel(data, *screens.garage, screens.sounds);
   screens.garage->Customization_obj = screens.customization;
+  if (withShop) screens.customizationShop = BuildCustomizationShop(*screens.customization);
   return screens;
 }
 

@@ -3,6 +3,7 @@
 // their in- and out-clips ending in DeInitialize, wired to the catalogue of the run and to the showroom.
 namespace hl {
 
+class Button;
 class Customization;
 class GP_AudioManager;
 class Garage;
@@ -12,10 +13,11 @@ struct Showroom;
 struct GarageScreens {
   Garage* garage = nullptr;
   Customization* customization = nullptr;
-  GP_AudioManager* sounds = nullptr;  // the unlock and air-wrench sounds both panels play
+  GP_AudioManager* sounds = nullptr;    // the unlock and air-wrench sounds both panels play
+  Button* customizationShop = nullptr;  // under the customization's BACK; null without a shop
 };
 
 // Also registers the showroom car models ("showroom/<i>") for the run's car catalogue, once per engine.
-GarageScreens BuildGarageScreens(GameData& data, const Showroom& showroom);
+GarageScreens BuildGarageScreens(GameData& data, const Showroom& showroom, bool withShop = false);
 
 }  // namespace hl

@@ -43,6 +43,10 @@ Button* MakeBack(Transform& panel) {
   return MakeIconButton("Back", panel, At(kBackAt.x, kBackAt.y, kBackWidth, kTouch), "BACK",
                         sprite::kArrowLeft, kNeutral, 28);
 }
+Button* MakeShop(Transform& panel) {
+  return MakeIconButton("Shop", panel, At(-kBackAt.x, kBackAt.y, kBackWidth, kTouch), "SHOP", sprite::kGold,
+                        kWin, 28);
+}
 
 void SetModeLooks(ModeSelection& s) {
   s.ActiveSettings = ModeActivity{kText, sprite::kBar, "COMPLETED", "PLAY"};
@@ -131,7 +135,7 @@ int MostLevels(const ModeCatalog& modes) {
   return most;
 }
 
-ModeSelectionScreen BuildModeSelection(const ModeCatalog& modes) {
+ModeSelectionScreen BuildModeSelection(const ModeCatalog& modes, bool withShop) {
   menu_look::PanelRoot root = menu_look::MakePanelRoot("ModeSelection", MenuScreenOrder::kPanel);
   ModeSelectionScreen out;
   ModeSelection* s = out.panel = root.canvas->gameObject()->AddComponent<ModeSelection>();
@@ -148,6 +152,10 @@ ModeSelectionScreen BuildModeSelection(const ModeCatalog& modes) {
   }
   out.back = MakeBack(panel);
   OnPress(*out.back, s, [s] { s->BackToGarage(); });
+  if (withShop) {
+    out.shop = MakeShop(panel);
+    OnPress(*out.shop, s, [s] { s->OpenShopFromModeSelectin(); });
+  }
   if (!out.cards.empty())
     s->TutorialImage =
         menu_look::MakeHighlight(*root.panel, *out.cards.front()->gameObject(), {out.cards.front()})
@@ -155,7 +163,7 @@ ModeSelectionScreen BuildModeSelection(const ModeCatalog& modes) {
   return out;
 }
 
-LevelSelectionScreen BuildLevelSelection(int buttons) {
+LevelSelectionScreen BuildLevelSelection(int buttons, bool withShop) {
   menu_look::PanelRoot root = menu_look::MakePanelRoot("LevelSelection", MenuScreenOrder::kPanel);
   LevelSelectionScreen out;
   LevelSelection* s = out.panel = root.canvas->gameObject()->AddComponent<LevelSelection>();
@@ -188,6 +196,10 @@ LevelSelectionScreen BuildLevelSelection(int buttons) {
   }
   out.back = MakeBack(panel);
   OnPress(*out.back, s, [s] { s->BackToModeSelection(); });
+  if (withShop) {
+    out.shop = MakeShop(panel);
+    OnPress(*out.shop, s, [s] { s->OpenShopFromLevelSelectin(); });
+  }
   s->TutorialImage = menu_look::MakeHighlight(*root.panel, *view->gameObject(), out.levels)->gameObject();
   return out;
 }

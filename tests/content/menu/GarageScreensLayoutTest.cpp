@@ -36,6 +36,7 @@ class GarageScreensLayout : public ::testing::TestWithParam<ScreenSize> {
  protected:
   void SetUp() override {
     Screen::SetSize(GetParam().width, GetParam().height);
+    scene.withShop = true;
     scene.Build();
     ASSERT_TRUE(scene.SettleCar());
     scale = scene.garage().canvas->scaleFactor();
@@ -44,11 +45,13 @@ class GarageScreensLayout : public ::testing::TestWithParam<ScreenSize> {
     // The small banner's strip at the top centre, and the middle of the screen where the car stands.
     banner = {w * 0.5f - 180.0f * scale, h - 70.0f * scale, 360.0f * scale, 70.0f * scale};
     middle = {w * 0.5f - 160.0f * scale, h * 0.5f - 60.0f * scale, 320.0f * scale, 150.0f * scale};
-    // The top bar stays over every panel: nothing of the panels may hide a balance.
-    TopBar* bar = BuildTopBar().bar;
+    // The top bar stays over every panel: nothing of the panels may hide a balance or the bar's shop button.
+    TopBarScreen top = BuildTopBar(true);
+    TopBar* bar = top.bar;
     for (Text* value : {bar->GoldValue, bar->SilverValue, bar->FuelValue})
       balances.push_back(
           ScreenRect(*value->transform().parent()->gameObject()->GetComponent<RectTransform>()));
+    balances.push_back(ScreenRect(*top.shop));
   }
   void ExpectClearOfTheBalances(const Rect& r, const std::string& what) {
     for (const Rect& balance : balances) EXPECT_FALSE(Overlap(r, balance)) << what << " covers a balance";

@@ -88,12 +88,14 @@ class GarageScene {
     WheelSetModels::Register(data.cars.Inventory());
   }
 
+  bool withShop = false;  // the customization's SHOP button, as a menu with a shop has it
+
   // Builds the showroom, the panels and the menu controller; `profile` adjusts the player first.
   void Build(const std::function<void(PlayerData&)>& profile = {}) {
     if (profile) profile(data.globalManager.playerData);
     data.globalManager.SaveIntoJson();
     showroom = BuildShowroom();
-    screens = BuildGarageScreens(data, showroom);
+    screens = BuildGarageScreens(data, showroom, withShop);
     loading = BuildLoadingScreen(&data.globalManager);
     GameObject* menu = GameObject::Create("MainMenuManager");
     manager = menu->AddComponentWith<MainMenuManager>([&](MainMenuManager& m) {
