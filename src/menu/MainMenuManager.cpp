@@ -12,7 +12,9 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
+#include "platform/storage/Prefs.h"
 #include "platform/ui/Canvas.h"
+#include "progress/FuelTimer.h"
 #include "progress/GlobalManager.h"
 #include "services/AdsManager.h"
 #include "services/GlobalAudioManager.h"
@@ -187,7 +189,9 @@ void MainMenuManager::OnGameplayLoadFailed() {
 void MainMenuManager::UpdateCurrency() {
   if (!GM) return;
   const PlayerData& p = GM->playerData;
-  onCurrencyUpdate.Invoke(p.TotalGold, p.TotalSilver, p.TotalFuels);
+  // The fuel the player has is the refilling count of the home's fuel panel; the profile's TotalFuels
+  // never changes, and two different fuel numbers on one screen would leave the player guessing.
+  onCurrencyUpdate.Invoke(p.TotalGold, p.TotalSilver, Prefs::GetInt(FuelTimer::kFuelKey, 0));
 }
 
 bool MainMenuManager::BackKeyBlocked() const {

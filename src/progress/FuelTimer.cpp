@@ -54,6 +54,7 @@ void FuelTimer::OnCountdownEnd() {
 void FuelTimer::StoreFuel(std::int32_t fuel) {
   totalFuel = fuel;
   Prefs::SetInt(kFuelKey, totalFuel);
+  if (GM) GM->RefreshCurrencyDisplay();  // the top bar shows this count too
 }
 
 void FuelTimer::GiveReward() {

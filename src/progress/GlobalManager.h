@@ -60,6 +60,10 @@ class GlobalManager {
   // the scene goes; currency changes call it only while it is registered.
   void SetCurrencyDisplay(std::function<void()> updateCurrency);
   void ClearCurrencyDisplay();
+  // A balance kept outside the profile (the refilling fuel) changed: the display shows it again.
+  void RefreshCurrencyDisplay() const {
+    if (updateCurrency) updateCurrency();
+  }
 
   // The cars `SelectedCar` must name. Once set, a loaded profile whose car is not one of them selects the
   // first car the player owns (car 0 when none is), says so and saves.

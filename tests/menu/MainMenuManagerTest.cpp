@@ -9,7 +9,9 @@
 #include "menu/ModeSelection.h"
 #include "menu/TopBar.h"
 #include "platform/core/Object.h"
+#include "platform/storage/Prefs.h"
 #include "platform/ui/Text.h"
+#include "progress/FuelTimer.h"
 #include "progress/Mode_SO.h"
 #include "services/Loading.h"
 #include "services/QuitM.h"
@@ -155,6 +157,7 @@ TEST_F(MainMenuManagerTest, BalancesReachTheTopBarOnlyWhileTheMenuLives) {
   bar->SilverValue = GameObject::Create("Silver")->AddComponent<Text>();
   bar->FuelValue = GameObject::Create("Fuel")->AddComponent<Text>();
   menu->Top_obj = bar;
+  Prefs::SetInt(FuelTimer::kFuelKey, 13);  // the refilling fuel count, not the profile's fixed one
   bar->Initialize();
   bar->Initialize();  // a second opening does not subscribe twice
   EXPECT_EQ(menu->onCurrencyUpdate.Count(), 1);
@@ -162,7 +165,7 @@ TEST_F(MainMenuManagerTest, BalancesReachTheTopBarOnlyWhileTheMenuLives) {
   gm.DeducSilver(30);
   EXPECT_EQ(bar->GoldValue->text, "7");
   EXPECT_EQ(bar->SilverValue->text, "70");
-  EXPECT_EQ(bar->FuelValue->text, "20");
+  EXPECT_EQ(bar->FuelValue->text, "13");
 
   Destroy(menu->gameObject());
   Frames(1);
