@@ -58,7 +58,7 @@ TopBarScreen BuildTopBar(bool withShop) {
     out.shop = MakeIconButton(
         "Shop", root,
         ui::Place{topRight, {-kMargin, -kMargin - kPillHeight - 6.0f}, {120.0f, kTouch}, topRight}, "SHOP",
-        sprite::kGold, kWin, 24);
+        nullptr, kWin, 28);
     OnPress(*out.shop, bar, [bar] { bar->OpenShop(); });
   }
   canvas->SetEnabled(false);

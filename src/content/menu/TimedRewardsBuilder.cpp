@@ -79,8 +79,8 @@ FuelTimer* BuildFuel(Transform& column, GlobalManager& global, const MenuData& m
   fuel->totalFuel_Text = MakeLabel("Count", t, At(-30.0f, 45.0f, 80.0f, 44.0f), "0", 34, kText, true);
   fuel->Timertxt = MakeLabel("Timer", t, At(70.0f, 45.0f, 110.0f, 40.0f), "...", 22, kMuted);
   fuel->useWatchVideo =
-      MakeIconButton("Video", t, At(-60.0f, -25.0f, 120.0f, kTouch), "FILL", sprite::kVideo, kVideo, 20);
-  fuel->useGold = MakeIconButton("Gold", t, At(65.0f, -25.0f, 110.0f, kTouch),
+      MakeIconButton("Video", t, At(-50.0f, -25.0f, 140.0f, kTouch), "FILL", sprite::kVideo, kVideo, 24);
+  fuel->useGold = MakeIconButton("Gold", t, At(72.0f, -25.0f, 96.0f, kTouch),
                                  std::to_string(menu.fuelGoldPrice), sprite::kGold, kWin, 20);
   fuel->useWatchVideo->onClick.Add(fuel, &FuelTimer::AddFuel_WatchVideo);
   fuel->useGold->onClick.Add(fuel, &FuelTimer::AddFuel_Gold);
@@ -146,9 +146,11 @@ Canvas* BuildDailyPanel(DailyReward& daily, const MenuData& menu) {
                         pay.gold > 0 ? sprite::kGold : sprite::kSilver);
     day.RewardText = ui::MakeText("Pay", face->transform(), At(0.0f, -30.0f, pitch - 20.0f, 56.0f), Pays(pay),
                                   18, kText, TextAnchor::MiddleCenter, true);
+    // "WATCH VIDEO" fits the narrowest card; the video mark sits beside the day's picture, clear of its
+    // caption.
     day.ClaimText =
-        MakeLabel("Claim", face->transform(), At(0.0f, -88.0f, pitch - 20.0f, 36.0f), "", 18, kWin, true);
-    day.VideoIcon = MakeIcon("Video", face->transform(), At(pitch * 0.5f - 28.0f, 96.0f, 30.0f, 30.0f),
+        MakeLabel("Claim", face->transform(), At(0.0f, -88.0f, pitch - 16.0f, 36.0f), "", 15, kWin, true);
+    day.VideoIcon = MakeIcon("Video", face->transform(), At(pitch * 0.5f - 28.0f, 50.0f, 30.0f, 30.0f),
                              sprite::kVideo, kVideo);
     day.VideoIcon->gameObject()->SetActive(false);  // only the video offer shows it
     daily.rewardBtns.push_back(day);
