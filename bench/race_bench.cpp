@@ -162,7 +162,7 @@ class RaceGame {
     engine->AddSystem<PhysicsLapEnd>();
     engine->AddSystem<TweenSystem>();
     engine->AddSystem<AnimatorSystem>();
-    engine->AddSystem<NullRenderer>();
+    engine->AddSystem<NullRenderer>(false);
     engine->AddSystem<FixedStepLap>();
     data->globalManager.Initialize();
     data->modes.LoadAllProgress();

@@ -6,6 +6,10 @@
 namespace hl {
 
 class NullRenderer : public RenderSystem {
+ public:
+  // The headless game passes false: it shows no interface, so it builds none.
+  explicit NullRenderer(bool drawInterface = true) { SetDrawsInterface(drawInterface); }
+
  protected:
   void DrawView(const ViewState& /*view*/, const DrawLists& /*lists*/) override {}
 };

@@ -84,7 +84,13 @@ void RenderSystem::Render() {
   EndDraw();
 }
 
+const UIDrawList& RenderSystem::interfaceDrawList() const {
+  if (!interfaceOn) ui.Build(Screen::width(), Screen::height());
+  return ui.drawList();
+}
+
 void RenderSystem::DrawUI() {
+  if (!interfaceOn) return;
   ui.Build(Screen::width(), Screen::height());
   const UIDrawList& list = ui.drawList();
   frame.uiDrawCalls = static_cast<int>(list.batches.size());

@@ -75,8 +75,13 @@ class RenderSystem : public EngineSystem {
  public:
   void Render() final;
   const RenderStats& stats() const { return frame; }
-  // The interface geometry of the last frame, screen pixels.
-  const UIDrawList& interfaceDrawList() const { return ui.drawList(); }
+  // The interface geometry of the last frame, screen pixels. A renderer that draws no interface builds it
+  // on asking, from the interface as it stands.
+  const UIDrawList& interfaceDrawList() const;
+  // Whether the frame builds the interface geometry at all. A headless game turns it off: nobody sees it,
+  // and what logic and hit-testing read (rectangles, hit areas) is laid out on demand without it.
+  void SetDrawsInterface(bool on) { interfaceOn = on; }
+  bool drawsInterface() const { return interfaceOn; }
 
   // Shared look of effects without a material of their own.
   static const Material& DefaultParticleMaterial();
@@ -101,7 +106,8 @@ class RenderSystem : public EngineSystem {
   RenderStats frame;
   DrawLists lists;
   std::vector<std::pair<Camera*, int>> order;
-  UIRenderer ui;
+  mutable UIRenderer ui;
+  bool interfaceOn = true;
 };
 
 }  // namespace hl
