@@ -182,6 +182,7 @@ struct GlRenderer::State {
   GLuint ui = 0, uiVao = 0, uiVbo = 0, uiEbo = 0;
   GLint uiScreen = -1;
   std::size_t uiVertexCapacity = 0, uiIndexCapacity = 0;
+  std::uint64_t uiUploaded = ~std::uint64_t{0};  // revision of the interface list in the buffers
 
   std::vector<Vertex> staging;
   std::vector<ParticleSystem*> particleOrder;
@@ -588,9 +589,11 @@ void GlRenderer::State::BeginView(const ViewState& view) {
 }
 
 void GlRenderer::State::UploadInterface(const UIDrawList& list) {
-  // Orphaning the buffers each frame lets the driver hand out fresh storage instead of waiting for the
-  // previous frame's draws to finish with it.
+  // An unchanged interface is drawn again from the buffers it left. A changed one orphans them: the driver
+  // hands out fresh storage instead of waiting for the previous frame's draws to finish with it.
   BindVao(uiVao);
+  if (list.revision == uiUploaded) return;
+  uiUploaded = list.revision;
   glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
   uiVertexCapacity = std::max(uiVertexCapacity, std::max<std::size_t>(list.vertices.size(), 1024));
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertexCapacity * sizeof(UIVertex)), nullptr,
