@@ -166,7 +166,7 @@ class RaceGame {
     engine->AddSystem<FixedStepLap>();
     data->globalManager.Initialize();
     data->modes.LoadAllProgress();
-    RegisterGameSprites();
+    RegisterGameSprites(false);  // headless: the sprites' places, no pixels
     RegisterGameContent(*data);
     RegisterGameScenes();
     if (cars != kAuthoredCars) {

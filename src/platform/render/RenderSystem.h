@@ -2,7 +2,7 @@
 // The renderer the engine runs in its Render phase. Each frame it steps the particle effects, then draws
 // every enabled base camera: those with a target texture first, then those drawing to the screen, each in
 // `depth` order, each followed by the overlay cameras of its stack, and then the interface canvases over
-// them all. A view draws its opaque meshes (sorted to change state rarely), the sky, the skid marks, the
+// them all. A view draws its opaque meshes (front to back), the sky, the skid marks, the
 // transparent meshes (back to front) and the particles.
 //
 // This class does the work common to every backend: culling, sorting and counting, so a headless run counts
@@ -82,6 +82,9 @@ class RenderSystem : public EngineSystem {
   // and what logic and hit-testing read (rectangles, hit areas) is laid out on demand without it.
   void SetDrawsInterface(bool on) { interfaceOn = on; }
   bool drawsInterface() const { return interfaceOn; }
+  // Whether the frame culls, sorts and counts each camera's view. Off, a frame only steps the particle
+  // effects (which the game reads): the headless game, which nobody watches, needs no more.
+  void SetDrawsViews(bool on) { viewsOn = on; }
 
   // Shared look of effects without a material of their own.
   static const Material& DefaultParticleMaterial();
@@ -108,6 +111,7 @@ class RenderSystem : public EngineSystem {
   std::vector<std::pair<Camera*, int>> order;
   mutable UIRenderer ui;
   bool interfaceOn = true;
+  bool viewsOn = true;
 };
 
 }  // namespace hl

@@ -35,7 +35,7 @@ class UiRendererCacheTest : public UiDrawTest {
     UiDrawTest::SetUp();
     Screen::SetSize(1280, 720);
     Sprites::Register("framed", FramedTexture(32, Colors::Red, Colors::White), {}, Vector4(4.0f));
-    Sprites::Register("other", FramedTexture(16, Colors::Blue, Colors::White));
+    Sprites::Register("other", FramedTexture(16, Color(0, 0, 1, 1), Colors::White));
     canvas = MakeCanvas("Hud");
     panel = MakeImage("Panel", *canvas, {100, 100}, {400, 300}, Colors::White, "framed");
     panel->type = Image::Type::Sliced;
@@ -87,12 +87,12 @@ TEST_F(UiRendererCacheTest, CachedListEqualsAFreshOneAfterEveryKindOfChange) {
       {"rotation", [&] { gauge->transform().SetLocalEulerAngles({0, 0, 30}); }},
       {"scale", [&] { label->transform().SetLocalScale({0.5f, 1.5f, 1}); }},
       {"sprite", [&] { panel->sprite = "other"; }},
-      {"sprite re-registered", [&] { Sprites::Register("other", FramedTexture(64, Colors::Blue, Colors::White)); }},
+      {"sprite re-registered", [&] { Sprites::Register("other", FramedTexture(64, Color(0, 0, 1, 1), Colors::White)); }},
       {"mask moved", [&] { clipped->anchoredPosition = {720, 140}; }},
       {"hidden", [&] { gauge->gameObject()->SetActive(false); }},
       {"shown again", [&] { gauge->gameObject()->SetActive(true); }},
       {"graphic disabled", [&] { label->SetEnabled(false); }},
-      {"component added", [&] { clipped->gameObject()->AddComponent<Image>()->color = Colors::Cyan; }},
+      {"component added", [&] { clipped->gameObject()->AddComponent<Image>()->color = Color(0, 1, 1, 1); }},
       {"object added", [&] { MakeText("New", *panel, {200, 20}, {100, 30}, "new", 18); }},
       {"screen size", [&] { Screen::SetSize(1920, 1080); }},
   };
