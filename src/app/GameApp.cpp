@@ -267,7 +267,8 @@ int GameApp::RunWindowed() {
 void GameApp::RecordFrame(FrameProfiler::Clock::time_point begin) {
   using Clock = FrameProfiler::Clock;
   const Clock::time_point drawn = Clock::now();
-  if (renderer) renderer->Finish();
+  const bool pipelined = FrameProfiler::Pipelines(run.frames);
+  if (renderer && !pipelined) renderer->Finish();
   const Clock::time_point finished = Clock::now();
   window->Swap();
   const Clock::time_point shown = Clock::now();
@@ -282,6 +283,7 @@ void GameApp::RecordFrame(FrameProfiler::Clock::time_point begin) {
   sample.gpu = seconds(drawn, finished);
   sample.present = seconds(finished, shown);
   sample.total = seconds(begin, shown);
+  sample.pipelined = pipelined;
   const double cpu = FrameProfiler::ProcessCpuSeconds();
   sample.cpu = lastCpu > 0 ? cpu - lastCpu : 0;
   lastCpu = cpu;
