@@ -31,7 +31,8 @@ void main() {
 )";
 
 // Built once per combination of FOG (0 none, 1 linear, 2 exponential, 3 squared exponential), LIT,
-// TEXTURED and BLUR, defined in front of it (see SurfaceVariant). A software rasteriser runs every branch
+// TEXTURED, BLUR and GLOSS, defined in front of it (see SurfaceVariant). GLOSS adds a Blinn-Phong highlight
+// of the sun (uGloss: exponent, strength) and a sheen of the sky towards grazing angles. A software rasteriser runs every branch
 // of a shader that cannot be decided when it compiles, for every pixel: one program that tested the
 // material's switches at run time cost a third of the frame. An untextured material multiplies by the
 // white texture's exact 1.0, so leaving the fetch out changes no pixel.
@@ -49,6 +50,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCamPos;
 uniform vec2 uBlurStep;
+uniform vec2 uGloss;
 out vec4 oColor;
 vec4 Sample(vec2 uv) {
 #if BLUR
@@ -83,6 +85,13 @@ void main() {
   vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
   float lambert = max(dot(n, -uLightDir), 0.0);
   c.rgb *= uAmbient + uLightColor * lambert;
+#if GLOSS
+  vec3 toEye = normalize(uCamPos - vWorld);
+  float facing = max(dot(n, toEye), 0.0);
+  float highlight = pow(max(dot(n, normalize(toEye - uLightDir)), 0.0), uGloss.x) * uGloss.y;
+  float sheen = (1.0 - facing) * (1.0 - facing) * 0.35 * uGloss.y;
+  c.rgb += uLightColor * highlight * step(0.001, lambert) + (uAmbient + uLightColor * 0.3) * sheen;
+#endif
 #endif
 #if FOG != 0
   c.rgb = mix(uFogColor, c.rgb, FogKept(length(vWorld - uCamPos)));

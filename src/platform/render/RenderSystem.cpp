@@ -70,6 +70,7 @@ const Material& RenderSystem::DefaultParticleMaterial() {
 void RenderSystem::Render() {
   frame = {};
   SimulateEffects(Time::deltaTime());
+  watched = viewsOn;
   if (!viewsOn) {
     DrawUI();
     return;

@@ -85,6 +85,9 @@ class RenderSystem : public EngineSystem {
   // Whether the frame culls, sorts and counts each camera's view. Off, a frame only steps the particle
   // effects (which the game reads): the headless game, which nobody watches, needs no more.
   void SetDrawsViews(bool on) { viewsOn = on; }
+  // Whether the last frame drew any camera's view: effects that only serve the eye (a car's shadow) skip
+  // their work while nobody watches. True until a renderer says otherwise.
+  static bool ViewsWatched() { return watched; }
 
   // Shared look of effects without a material of their own.
   static const Material& DefaultParticleMaterial();
@@ -112,6 +115,7 @@ class RenderSystem : public EngineSystem {
   mutable UIRenderer ui;
   bool interfaceOn = true;
   bool viewsOn = true;
+  static inline bool watched = true;
 };
 
 }  // namespace hl
