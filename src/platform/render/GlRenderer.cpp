@@ -189,7 +189,7 @@ struct GlRenderer::State {
 
   // The world drawn smaller than the window (the quality's render scale) and stretched onto it before the
   // interface goes over it.
-  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0, stretch = 0;
   int sceneW = 0, sceneH = 0;
   float sceneScale = 1.0f;  // this frame's
   bool sceneUsed = false;   // drawn into this frame, not yet stretched onto the window
@@ -577,18 +577,23 @@ void GlRenderer::State::DrawParticles(const ViewState& view, const DrawLists& li
 bool GlRenderer::State::BindScene() {
   const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(Display::width()) * sceneScale)));
   const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(Display::height()) * sceneScale)));
+  if (!stretch) return false;
   if (!sceneFbo) {
     glGenFramebuffers(1, &sceneFbo);
-    glGenRenderbuffers(1, &sceneColor);
+    glGenTextures(1, &sceneColor);
     glGenRenderbuffers(1, &sceneDepth);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
   if (w != sceneW || h != sceneH) {
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    BindTexture(sceneColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
     sceneW = w;
     sceneH = h;
@@ -612,13 +617,18 @@ bool GlRenderer::State::BindScene() {
 void GlRenderer::State::ResolveScene() {
   if (!sceneUsed) return;
   sceneUsed = false;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glDisable(GL_SCISSOR_TEST);  // a blit is clipped by the scissor too
-  glBlitFramebuffer(0, 0, sceneW, sceneH, 0, 0, Display::width(), Display::height(), GL_COLOR_BUFFER_BIT,
-                    GL_LINEAR);
-  glEnable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, Display::width(), Display::height());
+  glScissor(0, 0, Display::width(), Display::height());
+  glDisable(GL_DEPTH_TEST);
+  SetBlend(false);
+  SetCull(false);
+  UseProgram(stretch);
+  BindTexture(sceneColor);
+  BindVao(emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++draws;
+  glEnable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::State::BeginView(const ViewState& view) {
@@ -719,6 +729,12 @@ void GlRenderer::State::DrawInterface(const UIDrawList& list) {
 GlRenderer::GlRenderer() : s(std::make_unique<State>()) {
   s->sky = Link(gl::kSkyVertex, gl::kSkyFragment, "sky");
   s->ui = Link(gl::kInterfaceVertex, gl::kInterfaceFragment, "interface");
+  s->stretch = Link(gl::kStretchVertex, gl::kStretchFragment, "stretch");
+  if (s->stretch) {
+    glUseProgram(s->stretch);
+    glUniform1i(glGetUniformLocation(s->stretch, "uTex"), 0);
+    glUseProgram(0);
+  }
   // The commonest variant, lit and textured without fog, proves the surface shader builds at all.
   if (!s->SurfaceFor(SurfaceVariant(0, true, true, false)) || !s->sky || !s->ui) return;
   auto sloc = [&](const char* n) { return glGetUniformLocation(s->sky, n); };
@@ -758,9 +774,10 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &s->particleVao);
   glDeleteBuffers(1, &s->particleVbo);
   glDeleteBuffers(1, &s->particleEbo);
+  glDeleteProgram(s->stretch);
   if (s->sceneFbo) {
     glDeleteFramebuffers(1, &s->sceneFbo);
-    glDeleteRenderbuffers(1, &s->sceneColor);
+    glDeleteTextures(1, &s->sceneColor);
     glDeleteRenderbuffers(1, &s->sceneDepth);
   }
 }

@@ -127,6 +127,27 @@ void main() {
 }
 )";
 
+// The world drawn at a lower resolution, stretched over the window: one screen-covering triangle with
+// bilinear filtering. Drawn like any triangle, it keeps the driver's pipeline going where a framebuffer
+// blit would wait for the scene to finish.
+inline constexpr const char* kStretchVertex = R"(#version 330 core
+out vec2 vUV;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  vUV = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kStretchFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uTex;
+out vec4 oColor;
+void main() {
+  oColor = texture(uTex, vUV);
+}
+)";
+
 // The interface: screen-pixel positions, texture × vertex colour, or the colour alone for plain quads.
 inline constexpr const char* kInterfaceVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
