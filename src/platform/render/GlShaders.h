@@ -101,18 +101,20 @@ void main() {
 )";
 
 // The sky: one triangle over the whole view at the far plane, coloured by the direction through each pixel.
+// The far-plane point is a linear function of the screen position, so it is found at the three corners
+// and interpolated rather than multiplied out for every pixel.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec4 vFar;
 void main() {
   vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-  vNdc = p;
+  vFar = uInvViewProj * vec4(p, 1.0, 1.0);
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec4 vFar;
 uniform vec3 uCamPos;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
@@ -120,8 +122,7 @@ uniform vec4 uBottom;
 uniform float uExponent;
 out vec4 oColor;
 void main() {
-  vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - uCamPos);
+  vec3 dir = normalize(vFar.xyz / vFar.w - uCamPos);
   float t = pow(abs(dir.y), uExponent);
   oColor = mix(uHorizon, dir.y >= 0.0 ? uTop : uBottom, t);
 }
