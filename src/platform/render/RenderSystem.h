@@ -73,6 +73,7 @@ struct DrawLists {
 
 class RenderSystem : public EngineSystem {
  public:
+  ~RenderSystem() override { watched = true; }  // the next engine starts watched, whatever this one was
   void Render() final;
   const RenderStats& stats() const { return frame; }
   // The interface geometry of the last frame, screen pixels. A renderer that draws no interface builds it
