@@ -23,7 +23,7 @@ struct FrameSample {
   // wall-clock phases it hardly moves when other programs share the cores.
   double cpu = 0;
   int drawCalls = 0, triangles = 0;
-  bool racing = false;  // the race was under way (not loading, not the start sequence, not the result)
+  bool racing = false;     // the race was under way (not loading, not the start sequence, not the result)
   bool pipelined = false;  // no glFinish: only `total` (and cpu) mean anything
 };
 

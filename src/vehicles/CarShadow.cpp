@@ -12,9 +12,9 @@
 namespace hl {
 namespace {
 
-constexpr float kLift = 0.04f;        // over the road, so the spot never fights it for depth
-constexpr float kRayStart = 1.0f;     // above the car's origin: a car sunk into a ramp still finds it
-constexpr float kWidestSpread = 1.8f; // the spot's size at maxHeight, against its size at rest
+constexpr float kLift = 0.04f;         // over the road, so the spot never fights it for depth
+constexpr float kRayStart = 1.0f;      // above the car's origin: a car sunk into a ramp still finds it
+constexpr float kWidestSpread = 1.8f;  // the spot's size at maxHeight, against its size at rest
 
 float Above(float height, float rest, float maxHeight) {
   return std::clamp((height - rest) / std::max(maxHeight - rest, 1e-3f), 0.0f, 1.0f);

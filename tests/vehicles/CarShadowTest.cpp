@@ -43,7 +43,8 @@ TEST_F(CarShadowTest, LiesOnTheGroundBelowAndFadesAndSpreadsWithHeight) {
     bool shown;
   };
   float lastAlpha = 1.0f, lastWidth = 0.0f;
-  for (Case c : {Case{1.5f, true}, Case{4.0f, true}, Case{9.0f, true}, Case{11.0f, true}, Case{13.8f, false}, Case{20.0f, false}}) {
+  for (Case c : {Case{1.5f, true}, Case{4.0f, true}, Case{9.0f, true}, Case{11.0f, true}, Case{13.8f, false},
+                 Case{20.0f, false}}) {
     body->transform().SetPositionAndRotation({30.0f, c.height, -12.0f}, Quat::Euler(25.0f, 60.0f, 40.0f));
     Step();
     ASSERT_EQ(Spot().enabled(), c.shown) << "at " << c.height;
@@ -53,8 +54,9 @@ TEST_F(CarShadowTest, LiesOnTheGroundBelowAndFadesAndSpreadsWithHeight) {
     EXPECT_NEAR(t.position().z, -12.0f, 1e-3f);
     EXPECT_NEAR(t.position().y, 0.04f, 1e-3f) << "just over the road";
     EXPECT_NEAR(glm::dot(t.up(), Vec3::up), 1.0f, 1e-4f) << "flat on the road";
-    EXPECT_NEAR(glm::dot(t.forward(), Vector3(std::sin(glm::radians(60.0f)), 0, std::cos(glm::radians(60.0f)))),
-                1.0f, 1e-3f)
+    EXPECT_NEAR(
+        glm::dot(t.forward(), Vector3(std::sin(glm::radians(60.0f)), 0, std::cos(glm::radians(60.0f)))), 1.0f,
+        1e-3f)
         << "along the car's heading";
     EXPECT_LT(Alpha(), lastAlpha + 1e-6f) << "fainter the higher, at " << c.height;
     EXPECT_GT(t.lossyScale().x, lastWidth - 1e-6f) << "wider the higher, at " << c.height;

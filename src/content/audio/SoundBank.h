@@ -1,8 +1,8 @@
 #pragma once
 // Every clip the game plays, synthesized once and handed out by name. Building is deterministic: two
 // banks hold the same samples. A clip's samples are made the first time something reads them (a sound
-// device uploading it), so a silent run never pays for synthesis; MakeAll makes them ahead of need. Looping clips (the car's loops and the music) run seamlessly into
-// themselves; the rest are one-shots.
+// device uploading it), so a silent run never pays for synthesis; MakeAll makes them ahead of need. Looping
+// clips (the car's loops and the music) run seamlessly into themselves; the rest are one-shots.
 #include <string_view>
 #include <vector>
 

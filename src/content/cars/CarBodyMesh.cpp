@@ -64,9 +64,12 @@ struct Ring {
 
 std::array<Vector3, 6> RingCorners(const Ring& r) {
   const float belt = r.bottom + (r.top - r.bottom) * 0.42f;
-  return {Vector3(-r.halfWidth * 0.82f, r.bottom, r.z), Vector3(-r.halfWidth, belt, r.z),
-          Vector3(-r.halfWidth * 0.7f, r.top, r.z),     Vector3(r.halfWidth * 0.7f, r.top, r.z),
-          Vector3(r.halfWidth, belt, r.z),              Vector3(r.halfWidth * 0.82f, r.bottom, r.z)};
+  return {Vector3(-r.halfWidth * 0.82f, r.bottom, r.z),
+          Vector3(-r.halfWidth, belt, r.z),
+          Vector3(-r.halfWidth * 0.7f, r.top, r.z),
+          Vector3(r.halfWidth * 0.7f, r.top, r.z),
+          Vector3(r.halfWidth, belt, r.z),
+          Vector3(r.halfWidth * 0.82f, r.bottom, r.z)};
 }
 
 void LoftRings(MeshBuilder& b, const std::vector<Ring>& rings) {

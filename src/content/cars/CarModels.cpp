@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "content/GameLayers.h"
 #include "content/cars/CarBodyMesh.h"
 #include "platform/assets/Assets.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "content/GameLayers.h"
 #include "progress/CarCustomizer.h"
 #include "vehicles/CarShadow.h"
 

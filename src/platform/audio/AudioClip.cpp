@@ -45,13 +45,14 @@ std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, int chan
   return clip;
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Deferred(std::string name, int channels, int frequency, int frames,
-                                                     SampleMaker make) {
+std::shared_ptr<const AudioClip> AudioClip::Deferred(std::string name, int channels, int frequency,
+                                                     int frames, SampleMaker make) {
   if (frames < 0 || !make) {
     Debug::LogError("audio clip '", name, "': no samples to make");
     return nullptr;
   }
-  if (!Valid(name, channels, frequency, static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels)))
+  if (!Valid(name, channels, frequency,
+             static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels)))
     return nullptr;
   std::shared_ptr<AudioClip> clip(new AudioClip());
   clip->clipName = std::move(name);

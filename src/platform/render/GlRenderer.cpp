@@ -168,8 +168,8 @@ struct GlRenderer::State {
     GLuint program = 0;
     bool failed = false;
     std::uint64_t frame = 0, view = 0;
-    GLint viewProj, model, normalMat, texST, color, fogParams, fogColor, lightDir, lightColor, ambient, camPos,
-        blurStep, gloss;
+    GLint viewProj, model, normalMat, texST, color, fogParams, fogColor, lightDir, lightColor, ambient,
+        camPos, blurStep, gloss;
   };
   std::array<Surface, kSurfaceVariants> surfaces{};
   Surface* current = nullptr;  // the surface program in use
@@ -576,7 +576,8 @@ void GlRenderer::State::DrawParticles(const ViewState& view, const DrawLists& li
 // the window's buffer starts each frame, so a camera that covers part of the screen leaves no old pixels.
 bool GlRenderer::State::BindScene() {
   const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(Display::width()) * sceneScale)));
-  const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(Display::height()) * sceneScale)));
+  const int h =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(Display::height()) * sceneScale)));
   if (!stretch) return false;
   if (!sceneFbo) {
     glGenFramebuffers(1, &sceneFbo);

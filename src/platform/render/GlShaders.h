@@ -32,10 +32,10 @@ void main() {
 
 // Built once per combination of FOG (0 none, 1 linear, 2 exponential, 3 squared exponential), LIT,
 // TEXTURED, BLUR and GLOSS, defined in front of it (see SurfaceVariant). GLOSS adds a Blinn-Phong highlight
-// of the sun (uGloss: exponent, strength) and a sheen of the sky towards grazing angles. A software rasteriser runs every branch
-// of a shader that cannot be decided when it compiles, for every pixel: one program that tested the
-// material's switches at run time cost a third of the frame. An untextured material multiplies by the
-// white texture's exact 1.0, so leaving the fetch out changes no pixel.
+// of the sun (uGloss: exponent, strength) and a sheen of the sky towards grazing angles. A software
+// rasteriser runs every branch of a shader that cannot be decided when it compiles, for every pixel: one
+// program that tested the material's switches at run time cost a third of the frame. An untextured material
+// multiplies by the white texture's exact 1.0, so leaving the fetch out changes no pixel.
 inline constexpr const char* kSurfaceFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;

@@ -15,7 +15,7 @@ struct QualityLevel {
   float drawDistanceScale;
   bool shadows;
   float particleScale;
-  int antiAliasing;  // samples per pixel, 0 = off
+  int antiAliasing;          // samples per pixel, 0 = off
   float renderScale = 1.0f;  // the world's resolution against the window's, per axis
 };
 

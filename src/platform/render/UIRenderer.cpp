@@ -169,11 +169,13 @@ void UIRenderer::Walk(const Transform& node, float alpha, UIClip clip, bool root
   const Parts& p = PartsOf(go);
   if (!root && p.canvas && (!p.canvas->enabled() || p.canvas->IsSortingRoot()))
     return;  // hidden, or drawn at its own place in the canvas order
-  if (p.group && p.group->enabled()) alpha = (p.group->ignoreParentGroups ? 1.0f : alpha) * Mathf::Clamp01(p.group->alpha);
+  if (p.group && p.group->enabled())
+    alpha = (p.group->ignoreParentGroups ? 1.0f : alpha) * Mathf::Clamp01(p.group->alpha);
   Layout here = parent;  // the root's own layout came with it; an object without a rectangle is passed over
   if (p.rect && !root) p.rect->LayoutIn(parent.rect, parent.toCanvas, here.rect, here.toCanvas);
   if (p.rect && alpha > 0.0f && !p.graphics.empty()) {
-    const Matrix3 m = Matrix3(glm::vec3(scale, 0, 0), glm::vec3(0, scale, 0), glm::vec3(0, 0, 1)) * here.toCanvas;
+    const Matrix3 m =
+        Matrix3(glm::vec3(scale, 0, 0), glm::vec3(0, scale, 0), glm::vec3(0, 0, 1)) * here.toCanvas;
     int visible = -1;  // not yet known
     for (std::size_t i = 0; i < p.graphics.size(); ++i) {
       const Graphic& graphic = *p.graphics[i];
@@ -193,8 +195,8 @@ void UIRenderer::Walk(const Transform& node, float alpha, UIClip clip, bool root
   for (int i = 0; i < node.childCount(); ++i) Walk(*node.GetChild(i), alpha, clip, false, here);
 }
 
-void UIRenderer::DrawGraphic(const Graphic& graphic, bool isText, const Matrix3& m, const Rect& r, Vector2 pivot,
-                             Color color, const UIClip& clip) {
+void UIRenderer::DrawGraphic(const Graphic& graphic, bool isText, const Matrix3& m, const Rect& r,
+                             Vector2 pivot, Color color, const UIClip& clip) {
   Key key;
   key.m = m;
   key.r = r;
@@ -408,7 +410,8 @@ void UIRenderer::Radial(const Image& image, const Rect& r, Vector2 uv0, Vector2 
   Fan(c, rim, n, r, uv0, uv1);
 }
 
-void UIRenderer::DrawText(const Text& text, const Matrix3& m, const Rect& r, Color color, const UIClip& clip) {
+void UIRenderer::DrawText(const Text& text, const Matrix3& m, const Rect& r, Color color,
+                          const UIClip& clip) {
   const FontAtlas& atlas = FontAtlas::Get();
   const Font& font = atlas.face(text.bold);
   if (!font.loaded() || text.text.empty()) return;

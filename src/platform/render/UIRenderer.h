@@ -106,7 +106,7 @@ class UIRenderer {
   struct Geometry {
     bool valid = false;
     Key key;
-    std::string words;  // the sprite's name or the text
+    std::string words;   // the sprite's name or the text
     bool begun = false;  // whether it opened a batch (an empty text does not)
     const TextureBase* texture = nullptr;
     std::vector<UIVertex> vertices;

@@ -93,8 +93,9 @@ Rect RectTransform::rect() const {
   if (RootLayout(r, m)) return r;
   // An element outside any canvas lays out in the screen, so that it still has a sensible size.
   const RectTransform* parent = parentRect();
-  const Rect pr = parent ? parent->rect() : Rect{0.0f, 0.0f, static_cast<float>(Screen::width()),
-                                                 static_cast<float>(Screen::height())};
+  const Rect pr =
+      parent ? parent->rect()
+             : Rect{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
   const Vector2 span = pr.size() * (anchorMax - anchorMin) + sizeDelta;
   return {-span.x * pivot.x, -span.y * pivot.y, span.x, span.y};
 }

@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <cmath>
 #include <atomic>
+#include <cmath>
 #include <string>
 #include <thread>
 #include <vector>
@@ -230,7 +230,7 @@ TEST_F(AudioSourceTest, DeferredClipPlaysItsLengthWithoutBeingMade) {
 TEST(AudioClipTest, DeferredSamplesAreMadeOnceAndHeldToTheirAnnouncedLength) {
   struct Case {
     const char* name;
-    std::size_t makes;   // samples the maker returns
+    std::size_t makes;  // samples the maker returns
     bool diagnosed;
   };
   for (Case c : {Case{"Exact", 600, false}, Case{"Short", 100, true}, Case{"Long", 900, true}}) {

@@ -81,19 +81,41 @@ TEST_F(UiRendererCacheTest, CachedListEqualsAFreshOneAfterEveryKindOfChange) {
       {"colour", [&] { panel->color = Colors::Yellow; }},
       {"button tint", [&] { gauge->tint = Color(0.5f, 0.5f, 0.5f, 1.0f); }},
       {"group alpha", [&] { group->alpha = 0.5f; }},
-      {"parent size", [&] { panel->rectTransform()->sizeDelta = {500, 260}; }},
-      {"parent anchors", [&] { panel->rectTransform()->SetAnchors({0.1f, 0.1f}, {0.6f, 0.5f}); }},
-      {"tweened position", [&] { panel->transform().SetLocalPosition({30, -10, 0}); }},
-      {"rotation", [&] { gauge->transform().SetLocalEulerAngles({0, 0, 30}); }},
-      {"scale", [&] { label->transform().SetLocalScale({0.5f, 1.5f, 1}); }},
+      {"parent size",
+       [&] {
+         panel->rectTransform()->sizeDelta = {500, 260};
+       }},
+      {"parent anchors",
+       [&] {
+         panel->rectTransform()->SetAnchors({0.1f, 0.1f}, {0.6f, 0.5f});
+       }},
+      {"tweened position",
+       [&] {
+         panel->transform().SetLocalPosition({30, -10, 0});
+       }},
+      {"rotation",
+       [&] {
+         gauge->transform().SetLocalEulerAngles({0, 0, 30});
+       }},
+      {"scale",
+       [&] {
+         label->transform().SetLocalScale({0.5f, 1.5f, 1});
+       }},
       {"sprite", [&] { panel->sprite = "other"; }},
-      {"sprite re-registered", [&] { Sprites::Register("other", FramedTexture(64, Color(0, 0, 1, 1), Colors::White)); }},
-      {"mask moved", [&] { clipped->anchoredPosition = {720, 140}; }},
+      {"sprite re-registered",
+       [&] { Sprites::Register("other", FramedTexture(64, Color(0, 0, 1, 1), Colors::White)); }},
+      {"mask moved",
+       [&] {
+         clipped->anchoredPosition = {720, 140};
+       }},
       {"hidden", [&] { gauge->gameObject()->SetActive(false); }},
       {"shown again", [&] { gauge->gameObject()->SetActive(true); }},
       {"graphic disabled", [&] { label->SetEnabled(false); }},
       {"component added", [&] { clipped->gameObject()->AddComponent<Image>()->color = Color(0, 1, 1, 1); }},
-      {"object added", [&] { MakeText("New", *panel, {200, 20}, {100, 30}, "new", 18); }},
+      {"object added",
+       [&] {
+         MakeText("New", *panel, {200, 20}, {100, 30}, "new", 18);
+       }},
       {"screen size", [&] { Screen::SetSize(1920, 1080); }},
   };
   Compare("first frame");
