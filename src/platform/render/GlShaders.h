@@ -128,9 +128,8 @@ void main() {
 }
 )";
 
-// The world drawn at a lower resolution, stretched over the window: one screen-covering triangle with
-// bilinear filtering. Drawn like any triangle, it keeps the driver's pipeline going where a framebuffer
-// blit would wait for the scene to finish.
+// The world drawn at a lower resolution, stretched over the window: one screen-covering triangle, which
+// measured cheaper than a framebuffer blit on the software renderer.
 inline constexpr const char* kStretchVertex = R"(#version 330 core
 out vec2 vUV;
 void main() {
