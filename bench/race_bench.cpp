@@ -186,11 +186,11 @@ class RaceGame {
     engine->AddSystem<PhysicsLapEnd>();
     engine->AddSystem<TweenSystem>();
     engine->AddSystem<AnimatorSystem>();
-    engine->AddSystem<NullRenderer>();
+    engine->AddSystem<NullRenderer>(false);
     engine->AddSystem<FixedStepLap>();
     data->globalManager.Initialize();
     data->modes.LoadAllProgress();
-    RegisterGameSprites();
+    RegisterGameSprites(false);  // headless: the sprites' places, no pixels
     RegisterGameContent(*data);
     RegisterGameScenes();
     if (cars != kAuthoredCars) {

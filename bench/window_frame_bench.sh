@@ -33,9 +33,9 @@ spread() {
 }
 value() { awk -v key="\"$2\":" 'index($0, key) { gsub(/[",]/, ""); print $2; exit }' "$1"; }
 
-row='%-7s %-13s %-13s %-13s %-13s %-11s %-13s %-13s %-9s %-7s %-7s %-7s %-7s\n'
-printf "$row" quality "logic ms" "physics ms" "render ms" "gpu ms" "present ms" "frame ms" "cpu ms" draws \
-  peakMiB "1st ms" "cpu ms" "race ms"
+row='%-7s %-13s %-13s %-13s %-13s %-11s %-13s %-13s %-13s %-9s %-7s %-7s %-7s %-7s\n'
+printf "$row" quality "logic ms" "physics ms" "render ms" "gpu ms" "present ms" "frame ms" "piped ms" "cpu ms" \
+  draws peakMiB "1st ms" "cpu ms" "race ms"
 for q in $QUALITIES; do
   rm -rf "${data:?}"/*
   report="$OUT/perf-$q.json"
@@ -44,9 +44,10 @@ for q in $QUALITIES; do
     > "$OUT/run-$q.log" 2>&1
   printf "$row" "$q" "$(spread "$report" logic)" "$(spread "$report" physics)" "$(spread "$report" render)" \
     "$(spread "$report" gpu)" "$(spread "$report" present)" "$(spread "$report" total)" \
-    "$(spread "$report" cpu)" "$(spread "$report" drawCalls)" "$(value "$report" peakResidentMiB)" \
+    "$(spread "$report" pipelinedMs | sed 's/^$/-/')" "$(spread "$report" cpu)" "$(spread "$report" drawCalls)" "$(value "$report" peakResidentMiB)" \
     "$(value "$report" firstFrameMs)" "$(value "$report" cpuMsToFirstFrame)" "$(value "$report" firstRaceFrameMs)"
 done
-echo "(median/p95 of the racing frames; cpu: processor time of all the game's threads per frame, and until"
-echo " the first frame; 1st/race: wall-clock start-up to the first frame and to the first with the race up;"
+echo "(median/p95 of the racing frames; frame: split frames, each waited for with glFinish; piped: frames"
+echo " left to the driver's pipeline, alternating with the split ones in blocks of 30; cpu: processor time"
+echo " of all the game's threads per frame, and until the first frame; 1st/race: wall-clock start-up to the first frame and to the first with the race up;"
 echo " reports in $OUT)"

@@ -78,14 +78,15 @@ double FrameProfiler::ResidentMiB() { return StatusMiB("VmRSS:"); }
 
 Json FrameProfiler::Summary(const Json& extra) const {
   const bool anyRacing = std::any_of(samples.begin(), samples.end(), [](auto& s) { return s.racing; });
-  std::vector<const FrameSample*> used;
+  std::vector<const FrameSample*> used, piped;
   for (const FrameSample& s : samples)
-    if (s.racing || !anyRacing) used.push_back(&s);
-  auto column = [&](auto member) {
+    if (s.racing || !anyRacing) (s.pipelined ? piped : used).push_back(&s);
+  auto columnOf = [](const std::vector<const FrameSample*>& list, auto member) {
     std::vector<double> v;
-    for (const FrameSample* s : used) v.push_back(static_cast<double>(s->*member));
+    for (const FrameSample* s : list) v.push_back(static_cast<double>(s->*member));
     return v;
   };
+  auto column = [&](auto member) { return columnOf(used, member); };
   Json j = Json::object();
   j["frames"] = frames;
   j["sampledFrames"] = used.size();
@@ -102,6 +103,9 @@ Json FrameProfiler::Summary(const Json& extra) const {
   phases["total"] = Spread(column(&FrameSample::total), 1000.0);
   phases["cpu"] = Spread(column(&FrameSample::cpu), 1000.0);
   j["phasesMs"] = phases;
+  j["pipelinedFrames"] = piped.size();
+  j["pipelinedMs"] = Spread(columnOf(piped, &FrameSample::total), 1000.0);
+  j["pipelinedCpuMs"] = Spread(columnOf(piped, &FrameSample::cpu), 1000.0);
   std::vector<double> totals = column(&FrameSample::total);
   const double median = Percentile(totals, 0.5), p95 = Percentile(totals, 0.95);
   j["fps"] = {{"atMedianFrame", median > 0 ? std::round(10.0 / median) / 10.0 : 0.0},

@@ -76,10 +76,14 @@ GameApp::~GameApp() {
 
 int GameApp::Run() {
   Debug::SetEchoLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
-  // Synthesizing the sound bank is the longest single step of start-up and needs nothing else of the
-  // game: it runs beside the window's opening and the sprites' painting. Its first user waits for it.
-  std::jthread soundBank([] { SoundBank::Shared(); });
-  std::jthread font([] { FontAtlas::Get(); });  // the next longest; texture versions are atomic
+  // A run that shows and plays nothing (headless) makes no sound, no font and no sprite pixels. In the
+  // window, synthesizing the sound bank is the longest single step of start-up and needs nothing else of
+  // the game: it runs beside the window's opening and the sprites' painting; a clip's first reader waits.
+  std::jthread soundBank, font;
+  if (!options.headless) {
+    soundBank = std::jthread([] { SoundBank::Shared().MakeAll(); });
+    font = std::jthread([] { FontAtlas::Get(); });  // the next longest; texture versions are atomic
+  }
   const bool wantedScreenshot = !options.screenshot.empty();
   // Before the window opens: the quality level decides its anti-aliasing. Straight into a race, the
   // splash screen that picks it from the device's memory is skipped, so pick it here the same way.
@@ -159,8 +163,8 @@ bool GameApp::Boot() {
   data->modes.LoadAllProgress();
 
   // Paint the interface sprites and bake the font now, not in the middle of the first frame that shows text.
-  interfaceAtlas = RegisterGameSprites();
-  FontAtlas::Get();
+  interfaceAtlas = RegisterGameSprites(window != nullptr);
+  if (window) FontAtlas::Get();
 
   RegisterGameContent(*data);
   SetServiceOptions({options.noAds, window == nullptr});
@@ -204,7 +208,7 @@ void GameApp::BuildSystems() {
     renderer = &engine->AddSystem<GlRenderer>();
     if (!renderer->ok()) Debug::LogError("the OpenGL renderer could not start; the window stays empty");
   } else {
-    engine->AddSystem<NullRenderer>();
+    engine->AddSystem<NullRenderer>(false);  // nobody sees the interface: it is laid out only where read
   }
 }
 
@@ -291,7 +295,8 @@ int GameApp::RunWindowed() {
 void GameApp::RecordFrame(FrameProfiler::Clock::time_point begin) {
   using Clock = FrameProfiler::Clock;
   const Clock::time_point drawn = Clock::now();
-  if (renderer) renderer->Finish();
+  const bool pipelined = FrameProfiler::Pipelines(run.frames);
+  if (renderer && !pipelined) renderer->Finish();
   const Clock::time_point finished = Clock::now();
   window->Swap();
   const Clock::time_point shown = Clock::now();
@@ -306,6 +311,7 @@ void GameApp::RecordFrame(FrameProfiler::Clock::time_point begin) {
   sample.gpu = seconds(drawn, finished);
   sample.present = seconds(finished, shown);
   sample.total = seconds(begin, shown);
+  sample.pipelined = pipelined;
   const double cpu = FrameProfiler::ProcessCpuSeconds();
   sample.cpu = lastCpu > 0 ? cpu - lastCpu : 0;
   lastCpu = cpu;

@@ -45,6 +45,37 @@ TEST(FrameProfiler, SummarisesTheRacingFramesWithinItsRoom) {
   EXPECT_GT(j["memory"]["peakResidentMiB"].get<double>(), 0.0);
 }
 
+// Pipelined frames have no phases of their own (nothing waited for the driver): they must not dilute the
+// split frames' phases, and get their own spread of whole-frame times.
+TEST(FrameProfiler, PipelinedFramesAreSummedApartFromTheSplitOnes) {
+  FrameProfiler profiler(8);
+  auto frame = [](double ms, double gpuMs, bool pipelined) {
+    FrameSample s;
+    s.total = ms / 1000.0;
+    s.gpu = gpuMs / 1000.0;
+    s.racing = true;
+    s.pipelined = pipelined;
+    return s;
+  };
+  profiler.Add(frame(20, 8, false));
+  profiler.Add(frame(22, 9, false));
+  profiler.Add(frame(12, 0, true));
+  profiler.Add(frame(14, 0, true));
+  profiler.Add(frame(13, 0, true));
+  Json j = profiler.Summary(Json::object());
+  EXPECT_EQ(j["sampledFrames"], 2);
+  EXPECT_EQ(j["pipelinedFrames"], 3);
+  EXPECT_DOUBLE_EQ(j["phasesMs"]["gpu"]["median"].get<double>(), 8.0);
+  EXPECT_DOUBLE_EQ(j["phasesMs"]["total"]["max"].get<double>(), 22.0);
+  EXPECT_DOUBLE_EQ(j["pipelinedMs"]["median"].get<double>(), 13.0);
+  EXPECT_DOUBLE_EQ(j["pipelinedMs"]["max"].get<double>(), 14.0);
+  // Blocks alternate, split first, so a short run still has split frames.
+  EXPECT_FALSE(FrameProfiler::Pipelines(0));
+  EXPECT_FALSE(FrameProfiler::Pipelines(FrameProfiler::kBlock - 1));
+  EXPECT_TRUE(FrameProfiler::Pipelines(FrameProfiler::kBlock));
+  EXPECT_FALSE(FrameProfiler::Pipelines(2 * FrameProfiler::kBlock));
+}
+
 TEST(FrameProfiler, WithNoRacingFramesEveryFrameCounts) {
   FrameProfiler profiler(8);
   FrameSample s;

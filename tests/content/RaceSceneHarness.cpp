@@ -47,7 +47,7 @@ RaceSceneHarness::RaceSceneHarness(unsigned long long seed) {
   engine->AddSystem<PhysicsWorld>();
   engine->AddSystem<TweenSystem>();
   engine->AddSystem<AnimatorSystem>();
-  engine->AddSystem<NullRenderer>();
+  engine->AddSystem<NullRenderer>(false);
   data->globalManager.Initialize();
   data->modes.LoadAllProgress();
   RegisterGameSprites();  // as the game does at start-up: the screens' images name them

@@ -1,7 +1,8 @@
 #pragma once
 // Every clip the game plays, synthesized once and handed out by name. Building is deterministic: two
-// banks hold the same samples. Looping clips (the car's loops and the music) run seamlessly into
-// themselves; the rest are one-shots.
+// banks hold the same samples. A clip's samples are made the first time something reads them (a sound
+// device uploading it), so a silent run never pays for synthesis; MakeAll makes them ahead of need. Looping
+// clips (the car's loops and the music) run seamlessly into themselves; the rest are one-shots.
 #include <string_view>
 #include <vector>
 
@@ -40,7 +41,10 @@ class SoundBank {
  public:
   static constexpr int kSampleRate = 22050;
 
-  SoundBank();  // builds every clip (a fraction of a second)
+  SoundBank();  // names every clip and its length; no samples yet
+  // Synthesizes every clip not yet made (most of a second): for a worker thread before a sound device
+  // needs them.
+  void MakeAll() const;
   // The bank the game shares, built on first use.
   static const SoundBank& Shared();
 

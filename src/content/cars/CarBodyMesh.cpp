@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "platform/render/MeshBuilder.h"
 
@@ -55,23 +56,59 @@ float CarBodyMesh::TopAt(const CarBodyShape& s, float z) {
   return s.height * (1.0f - t * (1.0f - s.noseHeight));
 }
 
+// A slice of the hull: a six-sided ring, narrower at the floor and the roof than at the belt line where the
+// flanks bulge out, so light runs along the body in bands instead of over four flat sides.
+struct Ring {
+  float z, halfWidth, bottom, top;
+};
+
+std::array<Vector3, 6> RingCorners(const Ring& r) {
+  const float belt = r.bottom + (r.top - r.bottom) * 0.42f;
+  return {Vector3(-r.halfWidth * 0.82f, r.bottom, r.z),
+          Vector3(-r.halfWidth, belt, r.z),
+          Vector3(-r.halfWidth * 0.7f, r.top, r.z),
+          Vector3(r.halfWidth * 0.7f, r.top, r.z),
+          Vector3(r.halfWidth, belt, r.z),
+          Vector3(r.halfWidth * 0.82f, r.bottom, r.z)};
+}
+
+void LoftRings(MeshBuilder& b, const std::vector<Ring>& rings) {
+  Vector3 inside(0.0f);
+  for (const Ring& r : rings) inside += Vector3(0.0f, (r.bottom + r.top) * 0.5f, r.z);
+  inside /= static_cast<float>(rings.size());
+  for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
+    const auto a = RingCorners(rings[i]), c = RingCorners(rings[i + 1]);
+    for (std::size_t k = 0; k < 6; ++k) {
+      const std::size_t n = (k + 1) % 6;
+      Face(b, inside, a[k], a[n], c[n], c[k]);
+    }
+  }
+  for (const auto& cap : {RingCorners(rings.front()), RingCorners(rings.back())}) {
+    Face(b, inside, cap[0], cap[1], cap[4], cap[5]);
+    Face(b, inside, cap[1], cap[2], cap[3], cap[4]);
+  }
+}
+
 std::shared_ptr<Mesh> CarBodyMesh::Hull(const CarBodyShape& s) {
   const float half = s.width / 2.0f, tail = -s.length / 2.0f, nose = s.length / 2.0f;
   const float noseStart = nose - s.noseLength;
-  const float chamfer = 0.85f;  // the top is narrower than the floor: a wedge, not a brick
-  std::vector<Section> sections = {
-      {tail, half * 0.9f, half * 0.9f * chamfer, 0.08f, s.height * 0.85f},
-      {tail + s.length * 0.25f, half, half * chamfer, 0.0f, s.height},
-      {noseStart, half, half * chamfer, 0.0f, s.height},
+  // A kicked-up tail with a bevelled edge, the full body, then the nose narrowing and falling in two steps.
+  std::vector<Ring> rings = {
+      {tail, half * 0.86f, 0.12f, s.height * 0.78f},
+      {tail + s.length * 0.06f, half * 0.96f, 0.03f, s.height * 0.93f},
+      {tail + s.length * 0.3f, half, 0.0f, s.height},
+      {noseStart, half * 0.98f, 0.0f, s.height},
   };
   if (s.noseLength > 0.0f) {
     const float tipHalf = half * s.noseWidth;
-    sections.push_back({noseStart + s.noseLength * 0.5f, (half + tipHalf) * 0.5f,
-                        (half + tipHalf) * 0.5f * chamfer, 0.02f, TopAt(s, noseStart + s.noseLength * 0.5f)});
-    sections.push_back({nose, tipHalf, tipHalf * chamfer, 0.06f, s.height * s.noseHeight});
+    for (float t : {0.35f, 0.7f}) {
+      const float z = noseStart + s.noseLength * t;
+      rings.push_back({z, half + (tipHalf - half) * t, 0.01f + 0.03f * t, TopAt(s, z)});
+    }
+    rings.push_back({nose, tipHalf, 0.06f, s.height * s.noseHeight});
   }
   MeshBuilder b;
-  Loft(b, sections);
+  LoftRings(b, rings);
   return b.Build("Hull");
 }
 

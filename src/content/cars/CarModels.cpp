@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/GameLayers.h"
 #include "content/cars/CarBodyMesh.h"
 #include "platform/assets/Assets.h"
 #include "platform/physics/BoxCollider.h"
@@ -10,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/StaticBatching.h"
 #include "progress/CarCustomizer.h"
+#include "vehicles/CarShadow.h"
 
 namespace hl {
 namespace {
@@ -77,6 +79,8 @@ void BuildDecals(const CarBodyShape& s, Transform* body, CarCustomizer& customiz
     spot->gameObject()->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCasting::Off;
 }
 
+void BuildThrusters(const CarBodyShape& s, Transform* body);
+
 void BuildBody(const CarModelEntry& entry, GameObject& root, CarCustomizer& customizer) {
   const CarBodyShape& s = entry.body;
   Transform* point = &Mount(CarModels::kBodyPoint, &root.transform())->transform();
@@ -87,6 +91,7 @@ void BuildBody(const CarModelEntry& entry, GameObject& root, CarCustomizer& cust
   auto paint = std::make_shared<Material>(entry.car->DefaulColor);
   paint->name = "CarBody_" + entry.car->car_Name;
   paint->mainTexture = entry.car->DefaultTexture;
+  paint->glossiness = 0.7f;  // polished: the sun glints on it as the car turns
   customizer.carBody_mat = paint;
   customizer.material = paint;
   BuildPaintedParts(s, body, paint);
@@ -95,7 +100,59 @@ void BuildBody(const CarModelEntry& entry, GameObject& root, CarCustomizer& cust
   glass->name = "Canopy";
   glass->transparent = true;
   Part("Canopy", body, CarBodyMesh::Canopy(s), glass);
+  BuildThrusters(s, body);
   BuildDecals(s, body, customizer);
+}
+
+// One soft round spot for every glow and shadow of every car.
+const std::shared_ptr<Texture>& SoftSpot() {
+  static const std::shared_ptr<Texture> spot = Texture::SoftCircle(64);
+  return spot;
+}
+
+std::shared_ptr<Material> Glow(const Color& c) {
+  auto m = std::make_shared<Material>(c, Material::Shader::Unlit);
+  m->transparent = true;
+  m->doubleSided = true;
+  m->mainTexture = SoftSpot();
+  return m;
+}
+
+// The thrusters' glow at the tail: a soft halo with a hot core in each of two nozzles, seen from behind
+// and from the sides. Unlit, so they read in the shade and at night.
+void BuildThrusters(const CarBodyShape& s, Transform* body) {
+  static const auto halo = Glow({0.35f, 0.75f, 1.0f, 0.55f});
+  static const auto core = Glow({0.85f, 0.97f, 1.0f, 0.95f});
+  static const auto haloQuad = MeshBuilder::Quad(Vector2(1.0f));
+  const float tail = -s.length / 2.0f, y = s.height * 0.45f, size = std::min(s.height * 0.9f, s.width * 0.3f);
+  for (float side : {-1.0f, 1.0f}) {
+    const Vector3 at(side * s.width * 0.24f, y, tail - 0.03f);
+    GameObject* h = Part(side < 0 ? "Thruster_L" : "Thruster_R", body, haloQuad, halo, at);
+    h->transform().SetLocalScale({size * 1.6f, size * 1.1f, 1.0f});
+    GameObject* c = Part("Core", &h->transform(), haloQuad, core, {0.0f, 0.0f, -0.01f});
+    c->transform().SetLocalScale({0.45f, 0.6f, 1.0f});
+    for (GameObject* g : {h, c}) g->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCasting::Off;
+  }
+}
+
+// The soft spot under the car (see CarShadow): under the root, not the body, so it does not roll with it.
+void BuildShadow(const CarBodyShape& s, GameObject& root) {
+  auto dark = std::make_shared<Material>(Color(0.0f, 0.0f, 0.0f, 0.6f), Material::Shader::Unlit);
+  dark->name = "CarShadow";
+  dark->transparent = true;
+  dark->doubleSided = true;
+  dark->receiveFog = false;
+  dark->mainTexture = SoftSpot();
+  static const auto plane = MeshBuilder::Plane(Vector2(1.0f));
+  GameObject* spot = Part("Shadow", &root.transform(), plane, dark);
+  auto* r = spot->GetComponent<MeshRenderer>();
+  r->shadowCastingMode = ShadowCasting::Off;
+  r->SetEnabled(false);  // until it has found the ground
+  root.AddComponentWith<CarShadow>([&](CarShadow& shadow) {
+    shadow.spot = r;
+    shadow.footprint = {s.width * 1.3f, s.length * 1.15f};
+    shadow.groundMask = GameLayers::kGroundMask;
+  });
 }
 
 void BuildWheelAnchors(const CarBodyShape& s, GameObject& root, CarCustomizer& customizer) {
@@ -147,6 +204,7 @@ GameObject* CarModels::Build(const CarModelEntry& entry, Transform* parent, cons
   BuildBody(entry, *root, *customizer);
   BuildWheelAnchors(entry.body, *root, *customizer);
   BuildPhysics(entry.body, *root);
+  BuildShadow(entry.body, *root);
   GameObject* failCam = Mount(kFailCam, &root->transform(), {0.0f, 3.0f, -7.5f});
   failCam->transform().SetLocalRotation(Quat::Euler(15.0f, 0.0f, 0.0f));
   failCam->SetActive(false);

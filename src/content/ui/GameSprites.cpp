@@ -1,6 +1,7 @@
 #include "content/ui/GameSprites.h"
 
 #include <array>
+#include <mutex>
 
 #include "content/ui/GameIcons.h"
 #include "platform/render/Sprites.h"
@@ -71,7 +72,7 @@ struct Placed {
 };
 
 // Rows left to right, a new row when one is full; the atlas is as tall as the rows need.
-Placed Paint() {
+Placed Layout() {
   Placed out;
   int x = 0, y = 0, rowHeight = 0;
   for (std::size_t i = 0; i < kEntries.size(); ++i) {
@@ -92,22 +93,27 @@ Placed Paint() {
   out.atlas->name = "GameSprites";
   out.atlas->wrapMode = TextureWrapMode::Clamp;
   out.atlas->filterMode = FilterMode::Trilinear;
-  out.atlas->Fill(Colors::Clear);
+  return out;
+}
+
+void Paint(const Placed& placed) {
+  placed.atlas->Fill(Colors::Clear);
   for (std::size_t i = 0; i < kEntries.size(); ++i) {
     SpritePainter painter(kEntries[i].width, kEntries[i].height);
     kEntries[i].paint(painter);
-    painter.WriteTo(*out.atlas, static_cast<int>(out.rects[i].x), static_cast<int>(out.rects[i].y));
+    painter.WriteTo(*placed.atlas, static_cast<int>(placed.rects[i].x), static_cast<int>(placed.rects[i].y));
   }
-  out.atlas->Apply();
-  return out;
+  placed.atlas->Apply();
 }
 
 }  // namespace
 
 std::span<const char* const> GameSpriteNames() { return kNames; }
 
-std::shared_ptr<Texture> RegisterGameSprites() {
-  static const Placed placed = Paint();
+std::shared_ptr<Texture> RegisterGameSprites(bool paint) {
+  static const Placed placed = Layout();
+  static std::once_flag painted;
+  if (paint) std::call_once(painted, [] { Paint(placed); });
   for (std::size_t i = 0; i < kEntries.size(); ++i) {
     const Entry& e = kEntries[i];
     Sprites::Register(e.name, placed.atlas, placed.rects[i], e.border, e.pixelsPerUnit);

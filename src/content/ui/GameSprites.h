@@ -47,7 +47,9 @@ inline constexpr const char* kTrophy = "trophy";
 
 // Every name RegisterGameSprites() registers.
 std::span<const char* const> GameSpriteNames();
-// Paints the atlas (once; later calls register the same texture again) and registers every sprite.
-std::shared_ptr<Texture> RegisterGameSprites();
+// Lays out the atlas and registers every sprite (later calls register the same texture again). Painting
+// it is most of the cost: a run that shows nothing (headless) passes false and gets the sprites' places
+// and sizes on a blank atlas; the first call that paints fills it in.
+std::shared_ptr<Texture> RegisterGameSprites(bool paint = true);
 
 }  // namespace hl

@@ -29,6 +29,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromPcm16(std::string name, int chan
   clip->rate = frequency;
   clip->frames = static_cast<int>(interleaved.size() / static_cast<std::size_t>(channels));
   clip->ints = std::move(interleaved);
+  clip->floatSamples = false;
   return clip;
 }
 
@@ -42,6 +43,43 @@ std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, int chan
   clip->frames = static_cast<int>(interleaved.size() / static_cast<std::size_t>(channels));
   clip->floats = std::move(interleaved);
   return clip;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Deferred(std::string name, int channels, int frequency,
+                                                     int frames, SampleMaker make) {
+  if (frames < 0 || !make) {
+    Debug::LogError("audio clip '", name, "': no samples to make");
+    return nullptr;
+  }
+  if (!Valid(name, channels, frequency,
+             static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels)))
+    return nullptr;
+  std::shared_ptr<AudioClip> clip(new AudioClip());
+  clip->clipName = std::move(name);
+  clip->channelCount = channels;
+  clip->rate = frequency;
+  clip->frames = frames;
+  clip->maker = std::move(make);
+  clip->made.store(false, std::memory_order_relaxed);
+  return clip;
+}
+
+const std::vector<float>& AudioClip::pcmFloat() const {
+  if (!made.load(std::memory_order_acquire)) {
+    std::call_once(making, [this] {
+      std::vector<float> out = maker();
+      const std::size_t want = static_cast<std::size_t>(frames) * static_cast<std::size_t>(channelCount);
+      if (out.size() != want) {
+        Debug::LogError("audio clip '", clipName, "': made ", out.size(), " samples, not the ", want,
+                        " it was announced with; the rest is silence or cut");
+        out.resize(want, 0.0f);
+      }
+      floats = std::move(out);
+      maker = nullptr;
+      made.store(true, std::memory_order_release);
+    });
+  }
+  return floats;
 }
 
 }  // namespace hl

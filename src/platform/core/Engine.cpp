@@ -335,6 +335,7 @@ void Engine::DestroyComponentNow(Component& c) {
   if (c.awoken) c.OnDestroy();
   GameObject* go = c.owner;
   std::erase_if(go->components, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+  go->Restamp();
 }
 
 void Engine::CompactLive() {

@@ -19,7 +19,7 @@ Engine& RequireEngine() {
 }
 }  // namespace
 
-GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
+GameObject::GameObject(std::string objectName) : name(std::move(objectName)) { Restamp(); }
 
 GameObject::~GameObject() = default;
 
@@ -54,10 +54,16 @@ void GameObject::RefreshActiveInTree() {
   for (int i = 0; i < xform.childCount(); ++i) xform.GetChild(i)->gameObject()->RefreshActiveInTree();
 }
 
+void GameObject::Restamp() {
+  static std::uint64_t next = 0;  // objects are made and changed on the main thread only
+  stamp = ++next;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner = this;
   components.push_back(std::move(component));
+  Restamp();
   if (activeInTree) RequireEngine().ComponentActivated(*c);
 }
 

@@ -2,6 +2,7 @@
 // A scene object: a name, a tag, a layer, an active flag, a Transform and the components attached to it.
 // The engine owns every game object; game code holds plain pointers for objects it knows outlive it and
 // Ref<GameObject> for the rest.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,9 @@ class GameObject : public Object {
   T* GetComponentInParent() const;
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+  // Changes whenever a component is added or removed, and is never the same for two objects: a cache of
+  // what an object carries (the interface renderer's) stays valid while it is unchanged.
+  std::uint64_t componentsStamp() const { return stamp; }
 
   // Physics callbacks go to every awoken component of an active object, enabled or not, so that a
   // disabled behaviour can switch itself on when something touches it.
@@ -100,6 +104,8 @@ class GameObject : public Object {
   bool activeFlag = true;
   bool activeInTree = false;
   std::int32_t engineIndex = -1;
+  std::uint64_t stamp = 0;
+  void Restamp();
 };
 
 // Destroys an object (with its children) or a component at the end of this frame, or after `delay` seconds

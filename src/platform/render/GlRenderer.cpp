@@ -14,6 +14,7 @@
 #include "platform/render/GlShaders.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Screenshot.h"
@@ -131,17 +132,19 @@ Vertex MakeVertex(const Vector3& p, const Vector3& n, const Vector2& uv, const C
 }
 
 // The shader switches a material needs: fog kind (0..3), lit, textured, blurred.
-constexpr std::size_t kSurfaceVariants = 4 * 2 * 2 * 2;
-std::size_t SurfaceVariant(int fog, bool lit, bool textured, bool blur) {
-  return static_cast<std::size_t>(fog) * 8 + (lit ? 4 : 0) + (textured ? 2 : 0) + (blur ? 1 : 0);
+constexpr std::size_t kSurfaceVariants = 4 * 2 * 2 * 2 * 2;
+std::size_t SurfaceVariant(int fog, bool lit, bool textured, bool blur, bool gloss = false) {
+  return (gloss ? 32 : 0) + static_cast<std::size_t>(fog) * 8 + (lit ? 4 : 0) + (textured ? 2 : 0) +
+         (blur ? 1 : 0);
 }
 
 std::string SurfaceFragmentSource(std::size_t variant) {
   std::string src = "#version 330 core\n";
-  src += "#define FOG " + std::to_string(variant / 8) + "\n";
+  src += "#define FOG " + std::to_string((variant / 8) % 4) + "\n";
   src += "#define LIT " + std::to_string((variant >> 2) & 1) + "\n";
   src += "#define TEXTURED " + std::to_string((variant >> 1) & 1) + "\n";
   src += "#define BLUR " + std::to_string(variant & 1) + "\n";
+  src += "#define GLOSS " + std::to_string((variant >> 5) & 1) + "\n";
   return src + gl::kSurfaceFragmentBody;
 }
 
@@ -165,8 +168,8 @@ struct GlRenderer::State {
     GLuint program = 0;
     bool failed = false;
     std::uint64_t frame = 0, view = 0;
-    GLint viewProj, model, normalMat, texST, color, fogParams, fogColor, lightDir, lightColor, ambient, camPos,
-        blurStep;
+    GLint viewProj, model, normalMat, texST, color, fogParams, fogColor, lightDir, lightColor, ambient,
+        camPos, blurStep, gloss;
   };
   std::array<Surface, kSurfaceVariants> surfaces{};
   Surface* current = nullptr;  // the surface program in use
@@ -182,6 +185,14 @@ struct GlRenderer::State {
   GLuint ui = 0, uiVao = 0, uiVbo = 0, uiEbo = 0;
   GLint uiScreen = -1;
   std::size_t uiVertexCapacity = 0, uiIndexCapacity = 0;
+  std::uint64_t uiUploaded = ~std::uint64_t{0};  // revision of the interface list in the buffers
+
+  // The world drawn smaller than the window (the quality's render scale) and stretched onto it before the
+  // interface goes over it.
+  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0, stretch = 0;
+  int sceneW = 0, sceneH = 0;
+  float sceneScale = 1.0f;  // this frame's
+  bool sceneUsed = false;   // drawn into this frame, not yet stretched onto the window
 
   std::vector<Vertex> staging;
   std::vector<ParticleSystem*> particleOrder;
@@ -255,6 +266,8 @@ struct GlRenderer::State {
   void DrawSkidMarks(const SkidMarks& s);
   void DrawParticles(const ViewState& view, const DrawLists& lists);
   void BeginView(const ViewState& view);
+  bool BindScene();
+  void ResolveScene();
   void UploadInterface(const UIDrawList& list);
   void DrawInterface(const UIDrawList& list);
 };
@@ -391,6 +404,7 @@ GlRenderer::State::Surface* GlRenderer::State::SurfaceFor(std::size_t variant) {
   p.ambient = loc("uAmbient");
   p.camPos = loc("uCamPos");
   p.blurStep = loc("uBlurStep");
+  p.gloss = loc("uGloss");
   glUseProgram(p.program);
   glUniform1i(loc("uTex"), 0);
   glUseProgram(program);  // what was in use stays in use
@@ -422,7 +436,8 @@ bool GlRenderer::State::UseMaterial(const Material& m) {
   const TextureBase* sampled = m.SampledTexture();
   const float blur = sampled ? m.blurSize() : 0.0f;
   const int fog = lighting.fog && m.receiveFog ? static_cast<int>(lighting.fogMode) : 0;
-  Surface* p = SurfaceFor(SurfaceVariant(fog, m.lit(), sampled != nullptr, blur != 0.0f));
+  const bool gloss = m.lit() && m.glossiness > 0.0f;
+  Surface* p = SurfaceFor(SurfaceVariant(fog, m.lit(), sampled != nullptr, blur != 0.0f, gloss));
   if (!p) return false;
   UseSurface(*p);
   SetBlend(m.transparent);
@@ -434,6 +449,10 @@ bool GlRenderer::State::UseMaterial(const Material& m) {
   if (blur != 0.0f)
     glUniform2f(p->blurStep, blur / static_cast<float>(std::max(sampled->width(), 1)),
                 blur / static_cast<float>(std::max(sampled->height(), 1)));
+  if (gloss) {
+    const float g = std::clamp(m.glossiness, 0.0f, 1.0f);
+    glUniform2f(p->gloss, 8.0f + 120.0f * g * g, 0.25f + 0.75f * g);
+  }
   glUniform4f(p->color, m.color.r, m.color.g, m.color.b, m.color.a);
   glUniform4f(p->texST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
               m.mainTextureOffset.y);
@@ -553,15 +572,82 @@ void GlRenderer::State::DrawParticles(const ViewState& view, const DrawLists& li
   }
 }
 
+// Makes (or resizes) the smaller scene buffer and binds it; its first use in a frame clears all of it, as
+// the window's buffer starts each frame, so a camera that covers part of the screen leaves no old pixels.
+bool GlRenderer::State::BindScene() {
+  const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(Display::width()) * sceneScale)));
+  const int h =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(Display::height()) * sceneScale)));
+  if (!stretch) return false;
+  if (!sceneFbo) {
+    glGenFramebuffers(1, &sceneFbo);
+    glGenTextures(1, &sceneColor);
+    glGenRenderbuffers(1, &sceneDepth);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+  if (w != sceneW || h != sceneH) {
+    BindTexture(sceneColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Nearest: each texel becomes a clean block of window pixels, and a software renderer's filtering of
+    // a whole window of them would cost back much of what the smaller picture saved.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+    sceneW = w;
+    sceneH = h;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      Debug::LogError("GlRenderer: the ", w, "x", h, " scene buffer is incomplete; drawing at full size");
+      sceneScale = 1.0f;
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      return false;
+    }
+  }
+  if (!sceneUsed) {
+    sceneUsed = true;
+    glScissor(0, 0, w, h);
+    glClearColor(0, 0, 0, 0);
+    SetDepthWrite(true);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  return true;
+}
+
+void GlRenderer::State::ResolveScene() {
+  if (!sceneUsed) return;
+  sceneUsed = false;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, Display::width(), Display::height());
+  glScissor(0, 0, Display::width(), Display::height());
+  glDisable(GL_DEPTH_TEST);
+  SetBlend(false);
+  SetCull(false);
+  UseProgram(stretch);
+  BindTexture(sceneColor);
+  BindVao(emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++draws;
+  glEnable(GL_DEPTH_TEST);
+}
+
 void GlRenderer::State::BeginView(const ViewState& view) {
+  float k = 1.0f;  // from window pixels to the bound buffer's
   if (view.target) {
     GlTarget& t = Target(*view.target);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  } else if (sceneScale < 1.0f && BindScene()) {
+    k = static_cast<float>(sceneW) / static_cast<float>(std::max(1, Display::width()));
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
-  auto x = static_cast<GLint>(view.pixelRect.x), y = static_cast<GLint>(view.pixelRect.y);
-  auto w = static_cast<GLsizei>(view.pixelRect.z), h = static_cast<GLsizei>(view.pixelRect.w);
+  auto x = static_cast<GLint>(std::lround(view.pixelRect.x * k)),
+       y = static_cast<GLint>(std::lround(view.pixelRect.y * k));
+  auto w = static_cast<GLsizei>(std::lround(view.pixelRect.z * k)),
+       h = static_cast<GLsizei>(std::lround(view.pixelRect.w * k));
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
   GLbitfield clear = 0;
@@ -588,9 +674,11 @@ void GlRenderer::State::BeginView(const ViewState& view) {
 }
 
 void GlRenderer::State::UploadInterface(const UIDrawList& list) {
-  // Orphaning the buffers each frame lets the driver hand out fresh storage instead of waiting for the
-  // previous frame's draws to finish with it.
+  // An unchanged interface is drawn again from the buffers it left. A changed one orphans them: the driver
+  // hands out fresh storage instead of waiting for the previous frame's draws to finish with it.
   BindVao(uiVao);
+  if (list.revision == uiUploaded) return;
+  uiUploaded = list.revision;
   glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
   uiVertexCapacity = std::max(uiVertexCapacity, std::max<std::size_t>(list.vertices.size(), 1024));
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiVertexCapacity * sizeof(UIVertex)), nullptr,
@@ -644,6 +732,12 @@ void GlRenderer::State::DrawInterface(const UIDrawList& list) {
 GlRenderer::GlRenderer() : s(std::make_unique<State>()) {
   s->sky = Link(gl::kSkyVertex, gl::kSkyFragment, "sky");
   s->ui = Link(gl::kInterfaceVertex, gl::kInterfaceFragment, "interface");
+  s->stretch = Link(gl::kStretchVertex, gl::kStretchFragment, "stretch");
+  if (s->stretch) {
+    glUseProgram(s->stretch);
+    glUniform1i(glGetUniformLocation(s->stretch, "uTex"), 0);
+    glUseProgram(0);
+  }
   // The commonest variant, lit and textured without fog, proves the surface shader builds at all.
   if (!s->SurfaceFor(SurfaceVariant(0, true, true, false)) || !s->sky || !s->ui) return;
   auto sloc = [&](const char* n) { return glGetUniformLocation(s->sky, n); };
@@ -683,6 +777,12 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &s->particleVao);
   glDeleteBuffers(1, &s->particleVbo);
   glDeleteBuffers(1, &s->particleEbo);
+  glDeleteProgram(s->stretch);
+  if (s->sceneFbo) {
+    glDeleteFramebuffers(1, &s->sceneFbo);
+    glDeleteTextures(1, &s->sceneColor);
+    glDeleteRenderbuffers(1, &s->sceneDepth);
+  }
 }
 
 bool GlRenderer::ok() const { return s->ok; }
@@ -706,6 +806,8 @@ void GlRenderer::BeginDraw(const SceneLighting& lighting) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
   ++s->frameSerial;  // each surface program takes the new lighting when it is first used
+  s->sceneScale = std::clamp(QualitySettings::Current().renderScale, 0.25f, 1.0f);
+  s->sceneUsed = false;
 }
 
 void GlRenderer::DrawView(const ViewState& view, const DrawLists& lists) {
@@ -720,11 +822,14 @@ void GlRenderer::DrawView(const ViewState& view, const DrawLists& lists) {
 }
 
 void GlRenderer::DrawInterface(const UIDrawList& list) {
-  if (s->ok) s->DrawInterface(list);
+  if (!s->ok) return;
+  s->ResolveScene();
+  s->DrawInterface(list);
 }
 
 void GlRenderer::EndDraw() {
   if (!s->ok) return;
+  s->ResolveScene();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   s->SetDepthWrite(true);
   glDisable(GL_SCISSOR_TEST);

@@ -31,10 +31,11 @@ void main() {
 )";
 
 // Built once per combination of FOG (0 none, 1 linear, 2 exponential, 3 squared exponential), LIT,
-// TEXTURED and BLUR, defined in front of it (see SurfaceVariant). A software rasteriser runs every branch
-// of a shader that cannot be decided when it compiles, for every pixel: one program that tested the
-// material's switches at run time cost a third of the frame. An untextured material multiplies by the
-// white texture's exact 1.0, so leaving the fetch out changes no pixel.
+// TEXTURED, BLUR and GLOSS, defined in front of it (see SurfaceVariant). GLOSS adds a Blinn-Phong highlight
+// of the sun (uGloss: exponent, strength) and a sheen of the sky towards grazing angles. A software
+// rasteriser runs every branch of a shader that cannot be decided when it compiles, for every pixel: one
+// program that tested the material's switches at run time cost a third of the frame. An untextured material
+// multiplies by the white texture's exact 1.0, so leaving the fetch out changes no pixel.
 inline constexpr const char* kSurfaceFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -49,6 +50,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCamPos;
 uniform vec2 uBlurStep;
+uniform vec2 uGloss;
 out vec4 oColor;
 vec4 Sample(vec2 uv) {
 #if BLUR
@@ -83,6 +85,13 @@ void main() {
   vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
   float lambert = max(dot(n, -uLightDir), 0.0);
   c.rgb *= uAmbient + uLightColor * lambert;
+#if GLOSS
+  vec3 toEye = normalize(uCamPos - vWorld);
+  float facing = max(dot(n, toEye), 0.0);
+  float highlight = pow(max(dot(n, normalize(toEye - uLightDir)), 0.0), uGloss.x) * uGloss.y;
+  float sheen = (1.0 - facing) * (1.0 - facing) * 0.35 * uGloss.y;
+  c.rgb += uLightColor * highlight * step(0.001, lambert) + (uAmbient + uLightColor * 0.3) * sheen;
+#endif
 #endif
 #if FOG != 0
   c.rgb = mix(uFogColor, c.rgb, FogKept(length(vWorld - uCamPos)));
@@ -92,18 +101,20 @@ void main() {
 )";
 
 // The sky: one triangle over the whole view at the far plane, coloured by the direction through each pixel.
+// The far-plane point is a linear function of the screen position, so it is found at the three corners
+// and interpolated rather than multiplied out for every pixel.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec4 vFar;
 void main() {
   vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-  vNdc = p;
+  vFar = uInvViewProj * vec4(p, 1.0, 1.0);
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec4 vFar;
 uniform vec3 uCamPos;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
@@ -111,10 +122,29 @@ uniform vec4 uBottom;
 uniform float uExponent;
 out vec4 oColor;
 void main() {
-  vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - uCamPos);
+  vec3 dir = normalize(vFar.xyz / vFar.w - uCamPos);
   float t = pow(abs(dir.y), uExponent);
   oColor = mix(uHorizon, dir.y >= 0.0 ? uTop : uBottom, t);
+}
+)";
+
+// The world drawn at a lower resolution, stretched over the window: one screen-covering triangle, which
+// measured cheaper than a framebuffer blit on the software renderer.
+inline constexpr const char* kStretchVertex = R"(#version 330 core
+out vec2 vUV;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  vUV = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kStretchFragment = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D uTex;
+out vec4 oColor;
+void main() {
+  oColor = texture(uTex, vUV);
 }
 )";
 

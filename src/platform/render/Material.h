@@ -33,6 +33,9 @@ class Material {
   bool doubleSided = false;
   bool receiveFog = true;
   int renderQueue = 0;  // draws earlier within its pass when lower
+  // A lit surface's shine, 0..1: 0 is matte; above it, a highlight of the sun that moves with the view
+  // (sharper and brighter as it nears 1) and a sheen towards the edges, as a polished paint has.
+  float glossiness = 0.0f;
 
   bool lit() const { return shader == Shader::Lit; }
   // Texels between the blur's taps: "_BlurSize" (default 1) for a blur material, 0 for every other kind.

@@ -70,6 +70,11 @@ const Material& RenderSystem::DefaultParticleMaterial() {
 void RenderSystem::Render() {
   frame = {};
   SimulateEffects(Time::deltaTime());
+  watched = viewsOn;
+  if (!viewsOn) {
+    DrawUI();
+    return;
+  }
   BeginDraw(Lighting());
   OrderCameras();
   for (const auto& [camera, index] : order) {
@@ -84,7 +89,13 @@ void RenderSystem::Render() {
   EndDraw();
 }
 
+const UIDrawList& RenderSystem::interfaceDrawList() const {
+  if (!interfaceOn) ui.Build(Screen::width(), Screen::height());
+  return ui.drawList();
+}
+
 void RenderSystem::DrawUI() {
+  if (!interfaceOn) return;
   ui.Build(Screen::width(), Screen::height());
   const UIDrawList& list = ui.drawList();
   frame.uiDrawCalls = static_cast<int>(list.batches.size());
@@ -177,9 +188,13 @@ void RenderSystem::Collect(const ViewState& view) {
       (m->transparent ? lists.transparent : lists.opaque).push_back(item);
     }
   }
+  // Opaques front to back within their queue: on a software rasteriser the frame is its fill, and a near
+  // car drawn first leaves the depth test to reject the road and scenery behind it instead of shading them
+  // twice. Changing material between draws costs little beside that.
   std::sort(lists.opaque.begin(), lists.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.material->renderQueue != b.material->renderQueue)
       return a.material->renderQueue < b.material->renderQueue;
+    if (a.distance != b.distance) return a.distance < b.distance;
     if (a.material != b.material) return a.material < b.material;
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
     return a.subMesh < b.subMesh;

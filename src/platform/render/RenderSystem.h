@@ -2,7 +2,7 @@
 // The renderer the engine runs in its Render phase. Each frame it steps the particle effects, then draws
 // every enabled base camera: those with a target texture first, then those drawing to the screen, each in
 // `depth` order, each followed by the overlay cameras of its stack, and then the interface canvases over
-// them all. A view draws its opaque meshes (sorted to change state rarely), the sky, the skid marks, the
+// them all. A view draws its opaque meshes (front to back), the sky, the skid marks, the
 // transparent meshes (back to front) and the particles.
 //
 // This class does the work common to every backend: culling, sorting and counting, so a headless run counts
@@ -73,10 +73,22 @@ struct DrawLists {
 
 class RenderSystem : public EngineSystem {
  public:
+  ~RenderSystem() override { watched = true; }  // the next engine starts watched, whatever this one was
   void Render() final;
   const RenderStats& stats() const { return frame; }
-  // The interface geometry of the last frame, screen pixels.
-  const UIDrawList& interfaceDrawList() const { return ui.drawList(); }
+  // The interface geometry of the last frame, screen pixels. A renderer that draws no interface builds it
+  // on asking, from the interface as it stands.
+  const UIDrawList& interfaceDrawList() const;
+  // Whether the frame builds the interface geometry at all. A headless game turns it off: nobody sees it,
+  // and what logic and hit-testing read (rectangles, hit areas) is laid out on demand without it.
+  void SetDrawsInterface(bool on) { interfaceOn = on; }
+  bool drawsInterface() const { return interfaceOn; }
+  // Whether the frame culls, sorts and counts each camera's view. Off, a frame only steps the particle
+  // effects (which the game reads): the headless game, which nobody watches, needs no more.
+  void SetDrawsViews(bool on) { viewsOn = on; }
+  // Whether the last frame drew any camera's view: effects that only serve the eye (a car's shadow) skip
+  // their work while nobody watches. True until a renderer says otherwise.
+  static bool ViewsWatched() { return watched; }
 
   // Shared look of effects without a material of their own.
   static const Material& DefaultParticleMaterial();
@@ -101,7 +113,10 @@ class RenderSystem : public EngineSystem {
   RenderStats frame;
   DrawLists lists;
   std::vector<std::pair<Camera*, int>> order;
-  UIRenderer ui;
+  mutable UIRenderer ui;
+  bool interfaceOn = true;
+  bool viewsOn = true;
+  static inline bool watched = true;
 };
 
 }  // namespace hl

@@ -73,10 +73,28 @@ void UIDrawList::Clear() {
   batches.clear();
 }
 
+// How many frames a cache entry may go unused before it is dropped (its object hidden or destroyed).
+constexpr std::uint64_t kKeepUnused = 300;
+
+bool UIRenderer::Key::operator==(const Key& o) const {
+  auto same = [](const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+  };
+  return m == o.m && same(r, o.r) && color == o.color && pivot == o.pivot && sprite == o.sprite &&
+         texture == o.texture && same(spriteRect, o.spriteRect) && border == o.border &&
+         pixelsPerUnit == o.pixelsPerUnit && fill == o.fill && textureWidth == o.textureWidth &&
+         textureHeight == o.textureHeight && type == o.type && fillMethod == o.fillMethod &&
+         fillOrigin == o.fillOrigin && fontSize == o.fontSize && alignment == o.alignment &&
+         clockwise == o.clockwise && preserveAspect == o.preserveAspect && bold == o.bold && wrap == o.wrap;
+}
+
 void UIRenderer::Build(int screenWidth, int screenHeight) {
+  ++frameNumber;
   list.Clear();
   list.screenWidth = std::max(1, screenWidth);
   list.screenHeight = std::max(1, screenHeight);
+  rebuilt = false;
+  drawn.clear();
   Canvas::GetSortedRoots(roots);
   for (Canvas* c : roots) DrawRoot(*c);
   for (std::size_t i = 0; i < list.batches.size(); ++i) {
@@ -85,55 +103,167 @@ void UIRenderer::Build(int screenWidth, int screenHeight) {
     list.batches[i].indexCount = end - list.batches[i].firstIndex;
   }
   std::erase_if(list.batches, [](const UIBatch& b) { return b.indexCount == 0; });
+  // Same graphics in the same order and clips, none of them reshaped: the very list of last frame.
+  if (rebuilt || drawn != drawnBefore) ++list.revision;
+  std::swap(drawn, drawnBefore);
+  if (frameNumber % kKeepUnused == 0) Prune();
+}
+
+void UIRenderer::Prune() {
+  const std::uint64_t before = frameNumber - kKeepUnused;
+  std::erase_if(geometry, [before](const auto& entry) { return entry.second.usedAt < before; });
+  std::erase_if(parts, [before](const auto& entry) { return entry.second.usedAt < before; });
+}
+
+const UIRenderer::Parts& UIRenderer::PartsOf(const GameObject& go) {
+  Parts& p = parts[&go];
+  p.usedAt = frameNumber;
+  if (p.stamp == go.componentsStamp()) return p;
+  p.stamp = go.componentsStamp();
+  p.rect = go.GetComponent<RectTransform>();
+  p.canvas = go.GetComponent<Canvas>();
+  p.group = go.GetComponent<CanvasGroup>();
+  p.mask = go.GetComponent<RectMask2D>();
+  p.graphics.clear();
+  p.isText.clear();
+  for (const auto& component : go.Components()) {
+    if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+      p.graphics.push_back(image);
+      p.isText.push_back(false);
+    } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+      p.graphics.push_back(text);
+      p.isText.push_back(true);
+    }
+  }
+  return p;
+}
+
+// The layout of the nearest rectangle at or above `node`, the long way (once per canvas drawn).
+UIRenderer::Layout UIRenderer::ChainLayout(const Transform& node) {
+  Layout l;
+  for (const Transform* t = &node; t; t = t->parent()) {
+    if (const RectTransform* rt = t->gameObject()->GetComponent<RectTransform>()) {
+      if (!rt->RootLayout(l.rect, l.toCanvas)) {
+        l.rect = rt->rect();
+        l.toCanvas = rt->LocalToCanvas();
+      }
+      return l;
+    }
+  }
+  l.rect = {0.0f, 0.0f, static_cast<float>(list.screenWidth), static_cast<float>(list.screenHeight)};
+  return l;
 }
 
 void UIRenderer::DrawRoot(Canvas& canvas) {
   drawing = &canvas;
+  scale = canvas.scaleFactor();
   float alpha = 1.0f;
   if (const Transform* parent = canvas.transform().parent())
     alpha = CanvasGroup::For(*parent->gameObject()).alpha;
-  Walk(canvas.transform(), alpha, UIClip{}, true);
+  Walk(canvas.transform(), alpha, UIClip{}, true, ChainLayout(canvas.transform()));
 }
 
-void UIRenderer::Walk(const Transform& node, float alpha, UIClip clip, bool root) {
+void UIRenderer::Walk(const Transform& node, float alpha, UIClip clip, bool root, const Layout& parent) {
   const GameObject& go = *node.gameObject();
   if (!go.activeInHierarchy()) return;
-  if (!root)
-    if (const Canvas* nested = go.GetComponent<Canvas>();
-        nested && (!nested->enabled() || nested->IsSortingRoot()))
-      return;  // hidden, or drawn at its own place in the canvas order
-  if (const CanvasGroup* g = go.GetComponent<CanvasGroup>(); g && g->enabled())
-    alpha = (g->ignoreParentGroups ? 1.0f : alpha) * Mathf::Clamp01(g->alpha);
-  const RectTransform* rt = go.GetComponent<RectTransform>();
-  if (rt && alpha > 0.0f) {
-    Matrix3 m(1.0f);
-    bool haveMatrix = false;
-    for (const auto& component : go.Components()) {
-      const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-      if (!graphic || !graphic->enabled()) continue;
-      Color color = graphic->color * graphic->tint;
+  const Parts& p = PartsOf(go);
+  if (!root && p.canvas && (!p.canvas->enabled() || p.canvas->IsSortingRoot()))
+    return;  // hidden, or drawn at its own place in the canvas order
+  if (p.group && p.group->enabled())
+    alpha = (p.group->ignoreParentGroups ? 1.0f : alpha) * Mathf::Clamp01(p.group->alpha);
+  Layout here = parent;  // the root's own layout came with it; an object without a rectangle is passed over
+  if (p.rect && !root) p.rect->LayoutIn(parent.rect, parent.toCanvas, here.rect, here.toCanvas);
+  if (p.rect && alpha > 0.0f && !p.graphics.empty()) {
+    const Matrix3 m =
+        Matrix3(glm::vec3(scale, 0, 0), glm::vec3(0, scale, 0), glm::vec3(0, 0, 1)) * here.toCanvas;
+    int visible = -1;  // not yet known
+    for (std::size_t i = 0; i < p.graphics.size(); ++i) {
+      const Graphic& graphic = *p.graphics[i];
+      if (!graphic.enabled()) continue;
+      Color color = graphic.color * graphic.tint;
       color.a *= alpha;
       if (color.a <= 0.0f) continue;
-      if (!haveMatrix) {
-        const float s = drawing->scaleFactor();
-        m = Matrix3(glm::vec3(s, 0, 0), glm::vec3(0, s, 0), glm::vec3(0, 0, 1)) * rt->LocalToCanvas();
-        haveMatrix = true;
-      }
-      if (!Visible(m, rt->rect(), clip, list.screenWidth, list.screenHeight)) continue;
-      if (const auto* image = dynamic_cast<const Image*>(graphic))
-        DrawImage(*image, m, color, clip);
-      else if (const auto* text = dynamic_cast<const Text*>(graphic))
-        DrawText(*text, m, color, clip);
+      if (visible < 0) visible = Visible(m, here.rect, clip, list.screenWidth, list.screenHeight) ? 1 : 0;
+      if (visible == 0) break;
+      DrawGraphic(graphic, p.isText[i], m, here.rect, p.rect->pivot, color, clip);
     }
   }
-  if (const RectMask2D* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled() && rt) {
-    clip = Intersect(clip, mask->ScreenRect());
+  if (p.mask && p.mask->enabled() && p.rect) {
+    clip = Intersect(clip, p.mask->ScreenRect());
     if (clip.width == 0 || clip.height == 0) return;  // nothing under it can show
   }
-  for (int i = 0; i < node.childCount(); ++i) Walk(*node.GetChild(i), alpha, clip, false);
+  for (int i = 0; i < node.childCount(); ++i) Walk(*node.GetChild(i), alpha, clip, false, here);
+}
+
+void UIRenderer::DrawGraphic(const Graphic& graphic, bool isText, const Matrix3& m, const Rect& r,
+                             Vector2 pivot, Color color, const UIClip& clip) {
+  Key key;
+  key.m = m;
+  key.r = r;
+  key.color = color;
+  const std::string* words = nullptr;
+  const Sprite* sprite = nullptr;
+  if (isText) {
+    const Text& text = static_cast<const Text&>(graphic);
+    words = &text.text;
+    key.fontSize = text.fontSize;
+    key.alignment = static_cast<int>(text.alignment);
+    key.bold = text.bold;
+    key.wrap = text.wrap;
+  } else {
+    const Image& image = static_cast<const Image&>(graphic);
+    words = &image.sprite;
+    sprite = image.sprite.empty() ? nullptr : Sprites::FindOrWarn(image.sprite);
+    key.pivot = pivot;
+    key.sprite = sprite;
+    if (sprite) {
+      key.texture = sprite->texture.get();
+      key.spriteRect = sprite->rect;
+      key.border = sprite->border;
+      key.pixelsPerUnit = sprite->pixelsPerUnit;
+      key.textureWidth = sprite->texture ? sprite->texture->width() : 0;
+      key.textureHeight = sprite->texture ? sprite->texture->height() : 0;
+    }
+    key.type = static_cast<int>(image.type);
+    key.fillMethod = static_cast<int>(image.fillMethod);
+    key.fillOrigin = image.fillOrigin;
+    key.clockwise = image.fillClockwise;
+    key.preserveAspect = image.preserveAspect;
+    key.fill = image.fillAmount();
+  }
+  drawn.push_back({&graphic, clip});
+  Geometry& geo = geometry[&graphic];  // a graphic seen for the first time gets its entry
+  geo.usedAt = frameNumber;
+  if (!geo.valid || !(geo.key == key) || geo.words != *words) {
+    rebuilt = true;
+    const std::size_t v0 = list.vertices.size(), i0 = list.indices.size();
+    begunAny = false;
+    begunTexture = nullptr;
+    if (isText)
+      DrawText(static_cast<const Text&>(graphic), m, r, color, clip);
+    else
+      DrawImage(static_cast<const Image&>(graphic), sprite, m, r, pivot, color, clip);
+    geo.valid = true;
+    geo.key = key;
+    geo.words = *words;
+    geo.begun = begunAny;
+    geo.texture = begunTexture;
+    geo.vertices.assign(list.vertices.begin() + static_cast<std::ptrdiff_t>(v0), list.vertices.end());
+    geo.indices.clear();
+    for (std::size_t i = i0; i < list.indices.size(); ++i)
+      geo.indices.push_back(list.indices[i] - static_cast<std::uint32_t>(v0));
+    return;
+  }
+  if (!geo.begun) return;
+  Begin(geo.texture, clip);
+  const auto base = static_cast<std::uint32_t>(list.vertices.size());
+  list.vertices.insert(list.vertices.end(), geo.vertices.begin(), geo.vertices.end());
+  for (std::uint32_t i : geo.indices) list.indices.push_back(base + i);
 }
 
 void UIRenderer::Begin(const TextureBase* texture, const UIClip& clip) {
+  begunAny = true;
+  begunTexture = texture;
   textured = texture ? 1.0f : 0.0f;
   if (!list.batches.empty()) {
     UIBatch& last = list.batches.back();
@@ -172,10 +302,8 @@ void UIRenderer::Fan(Vector2 centre, const Vector2* rim, int count, const Rect& 
   }
 }
 
-void UIRenderer::DrawImage(const Image& image, const Matrix3& m, Color color, const UIClip& clip) {
-  const RectTransform& rt = *image.rectTransform();
-  Rect r = rt.rect();
-  const Sprite* sprite = image.sprite.empty() ? nullptr : Sprites::FindOrWarn(image.sprite);
+void UIRenderer::DrawImage(const Image& image, const Sprite* sprite, const Matrix3& m, Rect r, Vector2 pivot,
+                           Color color, const UIClip& clip) {
   toScreen = m;
   for (int i = 0; i < 4; ++i) rgba[i] = ToByte(color[i]);
   Begin(sprite ? sprite->texture.get() : nullptr, clip);
@@ -185,7 +313,7 @@ void UIRenderer::DrawImage(const Image& image, const Matrix3& m, Color color, co
     const float aspect = sprite->rect.width / sprite->rect.height;
     const Vector2 size = r.width > r.height * aspect ? Vector2(r.height * aspect, r.height)
                                                      : Vector2(r.width, r.width / aspect);
-    r = {r.x + (r.width - size.x) * rt.pivot.x, r.y + (r.height - size.y) * rt.pivot.y, size.x, size.y};
+    r = {r.x + (r.width - size.x) * pivot.x, r.y + (r.height - size.y) * pivot.y, size.x, size.y};
   }
   switch (image.type) {
     case Image::Type::Sliced:
@@ -282,11 +410,11 @@ void UIRenderer::Radial(const Image& image, const Rect& r, Vector2 uv0, Vector2 
   Fan(c, rim, n, r, uv0, uv1);
 }
 
-void UIRenderer::DrawText(const Text& text, const Matrix3& m, Color color, const UIClip& clip) {
+void UIRenderer::DrawText(const Text& text, const Matrix3& m, const Rect& r, Color color,
+                          const UIClip& clip) {
   const FontAtlas& atlas = FontAtlas::Get();
   const Font& font = atlas.face(text.bold);
   if (!font.loaded() || text.text.empty()) return;
-  const Rect r = text.rectTransform()->rect();
   const float size = static_cast<float>(std::max(1, text.fontSize));
   const float pixelsPerUnit = glm::length(Vector2(m[0]));
   const Font::Bake& bake = font.BakeFor(size * pixelsPerUnit);

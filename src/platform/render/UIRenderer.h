@@ -7,7 +7,15 @@
 // Output is one vertex and index list in screen pixels (origin bottom-left) and the runs of it that share
 // a texture and a clip rectangle: each run is one draw call. Plain-colour quads take whatever texture the
 // run has, so they never split one. The lists are reused, so a warm frame allocates nothing.
+//
+// What is kept between frames: each object's interface components (looked up again only when its
+// components change), the layout (applied top-down, one step per element), and each graphic's triangles,
+// keyed by everything that shapes them (matrix, rectangle, colour, sprite, fill, text and its settings),
+// so an unchanged graphic is copied, not rebuilt. When nothing changed at all the list's `revision` stays
+// the same and a backend need not upload it again.
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/MathUtil.h"
@@ -16,8 +24,13 @@
 namespace hl {
 
 class Canvas;
+class CanvasGroup;
 class Font;
+class GameObject;
+class Graphic;
 class Image;
+class RectMask2D;
+class RectTransform;
 class Text;
 class TextureBase;
 class Transform;
@@ -46,6 +59,7 @@ struct UIDrawList {
   std::vector<std::uint32_t> indices;
   std::vector<UIBatch> batches;
   int screenWidth = 1, screenHeight = 1;
+  std::uint64_t revision = 0;  // changes whenever the content differs from the previous frame's
   void Clear();
   int triangles() const { return static_cast<int>(indices.size() / 3); }
 };
@@ -58,10 +72,63 @@ class UIRenderer {
 
  private:
   using Matrix3 = glm::mat3;
+  struct Layout {
+    Rect rect;
+    Matrix3 toCanvas{1.0f};
+  };
+  // The interface components of one object, found once per change of its components.
+  struct Parts {
+    std::uint64_t stamp = 0;
+    const RectTransform* rect = nullptr;
+    const Canvas* canvas = nullptr;
+    const CanvasGroup* group = nullptr;
+    const RectMask2D* mask = nullptr;
+    std::vector<const Graphic*> graphics;
+    std::vector<bool> isText;
+    std::uint64_t usedAt = 0;
+  };
+  // Everything a graphic's triangles depend on; equal keys make equal triangles.
+  struct Key {
+    Matrix3 m{1.0f};
+    Rect r;
+    Color color{0.0f};
+    Vector2 pivot{0.0f};
+    const void* sprite = nullptr;
+    const TextureBase* texture = nullptr;
+    Rect spriteRect;
+    Vector4 border{0.0f};
+    float pixelsPerUnit = 0.0f, fill = 0.0f;
+    int textureWidth = 0, textureHeight = 0, type = 0, fillMethod = 0, fillOrigin = 0;
+    int fontSize = 0, alignment = 0;
+    bool clockwise = false, preserveAspect = false, bold = false, wrap = false;
+    bool operator==(const Key& o) const;
+  };
+  struct Geometry {
+    bool valid = false;
+    Key key;
+    std::string words;   // the sprite's name or the text
+    bool begun = false;  // whether it opened a batch (an empty text does not)
+    const TextureBase* texture = nullptr;
+    std::vector<UIVertex> vertices;
+    std::vector<std::uint32_t> indices;  // from 0
+    std::uint64_t usedAt = 0;
+  };
+  struct Drawn {
+    const Graphic* graphic;
+    UIClip clip;
+    bool operator==(const Drawn&) const = default;
+  };
+
   void DrawRoot(Canvas& canvas);
-  void Walk(const Transform& node, float alpha, UIClip clip, bool root);
-  void DrawImage(const Image& image, const Matrix3& toScreen, Color color, const UIClip& clip);
-  void DrawText(const Text& text, const Matrix3& toScreen, Color color, const UIClip& clip);
+  Layout ChainLayout(const Transform& node);
+  void Walk(const Transform& node, float alpha, UIClip clip, bool root, const Layout& parent);
+  const Parts& PartsOf(const GameObject& go);
+  void DrawGraphic(const Graphic& graphic, bool isText, const Matrix3& toScreen, const Rect& r, Vector2 pivot,
+                   Color color, const UIClip& clip);
+  void DrawImage(const Image& image, const Sprite* sprite, const Matrix3& toScreen, Rect r, Vector2 pivot,
+                 Color color, const UIClip& clip);
+  void DrawText(const Text& text, const Matrix3& toScreen, const Rect& r, Color color, const UIClip& clip);
+  void Prune();
 
   // Geometry, in an element's local units, sent through its local-to-screen matrix.
   void Begin(const TextureBase* texture, const UIClip& clip);
@@ -75,9 +142,18 @@ class UIRenderer {
   UIDrawList list;
   std::vector<Canvas*> roots;
   Canvas* drawing = nullptr;
+  float scale = 1.0f;  // screen pixels per canvas unit of the canvas being drawn
   Matrix3 toScreen{1.0f};
   std::uint8_t rgba[4] = {255, 255, 255, 255};
   float textured = 0.0f;
+
+  std::unordered_map<const GameObject*, Parts> parts;
+  std::unordered_map<const Graphic*, Geometry> geometry;
+  std::vector<Drawn> drawn, drawnBefore;
+  bool rebuilt = false;  // some graphic's triangles were made anew this frame
+  std::uint64_t frameNumber = 0;
+  const TextureBase* begunTexture = nullptr;
+  bool begunAny = false;
 };
 
 }  // namespace hl

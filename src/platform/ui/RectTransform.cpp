@@ -65,36 +65,52 @@ bool RectTransform::IsCanvasRoot() const {
   return c && c->isRootCanvas();
 }
 
-Rect RectTransform::rect() const {
-  if (IsCanvasRoot()) {
-    const Vector2 size = GetComponent<Canvas>()->canvasSize();
-    return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
-  }
-  // An element outside any canvas lays out in the screen, so that it still has a sensible size.
-  const RectTransform* parent = parentRect();
-  const Vector2 parentSize = parent ? parent->rect().size() : Vector2(Screen::width(), Screen::height());
-  const Vector2 span = parentSize * (anchorMax - anchorMin) + sizeDelta;
-  return {-span.x * pivot.x, -span.y * pivot.y, span.x, span.y};
+bool RectTransform::RootLayout(Rect& outRect, Matrix3& outToCanvas) const {
+  if (!IsCanvasRoot()) return false;
+  const Vector2 size = GetComponent<Canvas>()->canvasSize();
+  outRect = {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+  outToCanvas = Translate(size * 0.5f);
+  return true;
 }
 
-Matrix3 RectTransform::LocalToCanvas() const {
-  if (IsCanvasRoot()) return Translate(GetComponent<Canvas>()->canvasSize() * 0.5f);
-  const RectTransform* parent = parentRect();
-  Rect pr;
-  Matrix3 parentToCanvas(1.0f);
-  if (parent) {
-    pr = parent->rect();
-    parentToCanvas = parent->LocalToCanvas();
-  } else {
-    pr = {0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-  }
+void RectTransform::LayoutIn(const Rect& pr, const Matrix3& parentToCanvas, Rect& outRect,
+                             Matrix3& outToCanvas) const {
+  const Vector2 span = pr.size() * (anchorMax - anchorMin) + sizeDelta;
+  outRect = {-span.x * pivot.x, -span.y * pivot.y, span.x, span.y};
   const Vector2 aMin = pr.min() + anchorMin * pr.size();
   const Vector2 aMax = pr.min() + anchorMax * pr.size();
   const Vector2 reference = aMin + (aMax - aMin) * pivot;
   const Transform& t = transform();
   const Vector2 position = reference + anchoredPosition + Vector2(t.localPosition());
   const float angle = t.localEulerAngles().z;
-  return parentToCanvas * Translate(position) * RotateScale(angle, Vector2(t.localScale()));
+  outToCanvas = parentToCanvas * Translate(position) * RotateScale(angle, Vector2(t.localScale()));
+}
+
+// Both walk up to the root on every call; the interface renderer lays out top-down with LayoutIn instead.
+Rect RectTransform::rect() const {
+  Rect r;
+  Matrix3 m;
+  if (RootLayout(r, m)) return r;
+  // An element outside any canvas lays out in the screen, so that it still has a sensible size.
+  const RectTransform* parent = parentRect();
+  const Rect pr =
+      parent ? parent->rect()
+             : Rect{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  const Vector2 span = pr.size() * (anchorMax - anchorMin) + sizeDelta;
+  return {-span.x * pivot.x, -span.y * pivot.y, span.x, span.y};
+}
+
+Matrix3 RectTransform::LocalToCanvas() const {
+  Rect r;
+  Matrix3 m;
+  if (RootLayout(r, m)) return m;
+  const RectTransform* parent = parentRect();
+  if (parent)
+    LayoutIn(parent->rect(), parent->LocalToCanvas(), r, m);
+  else
+    LayoutIn({0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
+             Matrix3(1.0f), r, m);
+  return m;
 }
 
 void RectTransform::GetCanvasCorners(Vector2 (&corners)[4]) const {

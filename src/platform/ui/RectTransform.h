@@ -49,6 +49,13 @@ class RectTransform : public Component {
   Rect rect() const;
   // Local units -> canvas units, through every enclosing rectangle.
   Matrix3 LocalToCanvas() const;
+  // One step of the layout: this element's rectangle and local-to-canvas matrix inside a parent rectangle
+  // (in the parent's local units) whose local-to-canvas matrix is given. rect() and LocalToCanvas() are
+  // this applied from the root down; a walk over the tree can apply it once per element instead.
+  void LayoutIn(const Rect& parentRect, const Matrix3& parentToCanvas, Rect& outRect,
+                Matrix3& outToCanvas) const;
+  // The same for a root canvas's own rectangle (its whole canvas), false when this is not one.
+  bool RootLayout(Rect& outRect, Matrix3& outToCanvas) const;
   // Corners in canvas units: lower-left, upper-left, upper-right, lower-right.
   void GetCanvasCorners(Vector2 (&corners)[4]) const;
   // Bounds of the corners, in canvas units and in screen pixels.

@@ -106,5 +106,21 @@ TEST(SoundBankTest, BuildingTwiceGivesTheSameSamplesAndNamesFindTheirClips) {
   Debug::ClearDiagnostics();
 }
 
+// A silent run reads only the clips' lengths: they must be right before any sample exists, or sounds
+// would end early or late with no device to hear it.
+TEST(SoundBankTest, LengthsAreKnownBeforeSynthesisAndMatchWhatIsMade) {
+  const SoundBank fresh;
+  for (const AudioClipPtr& clip : fresh.Clips()) {
+    EXPECT_FALSE(clip->samplesMade()) << clip->name() << " was synthesized up front";
+    const int announced = clip->samples();
+    Debug::ClearDiagnostics();
+    const std::size_t made = clip->pcmFloat().size();
+    EXPECT_TRUE(clip->samplesMade());
+    EXPECT_EQ(made, static_cast<std::size_t>(announced)) << clip->name();
+    EXPECT_TRUE(Debug::Diagnostics().empty()) << clip->name() << " was cut or padded to its announced length";
+  }
+  Debug::ClearDiagnostics();
+}
+
 }  // namespace
 }  // namespace hl

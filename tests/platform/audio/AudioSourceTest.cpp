@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TestEngine.h"
@@ -205,6 +207,55 @@ TEST_F(AudioSourceTest, TooManyOneShotsGiveWayOldestFirst) {
   EXPECT_EQ(s->OneShotVoice(0), secondOldest);
   EXPECT_DOUBLE_EQ(out.Find(secondOldest)->position, secondPosition);
   EXPECT_EQ(out.VoiceCount(), AudioSource::kMaxOneShots + 1);
+}
+
+// A silent output times a deferred clip by its announced length and never makes its samples.
+TEST_F(AudioSourceTest, DeferredClipPlaysItsLengthWithoutBeingMade) {
+  int made = 0;
+  const AudioClipPtr clip = AudioClip::Deferred("Fanfare", 1, 1000, 500, [&made] {
+    ++made;
+    return std::vector<float>(500, 0.25f);
+  });
+  ASSERT_NE(clip, nullptr);
+  AudioSource* s = MakeSource(clip);
+  s->Play();
+  Frames(9, dt);
+  EXPECT_TRUE(s->isPlaying());
+  Frames(1, dt);
+  EXPECT_FALSE(s->isPlaying()) << "a 0.5 s clip ends after 0.5 s";
+  EXPECT_EQ(made, 0);
+  EXPECT_FALSE(clip->samplesMade());
+}
+
+TEST(AudioClipTest, DeferredSamplesAreMadeOnceAndHeldToTheirAnnouncedLength) {
+  struct Case {
+    const char* name;
+    std::size_t makes;  // samples the maker returns
+    bool diagnosed;
+  };
+  for (Case c : {Case{"Exact", 600, false}, Case{"Short", 100, true}, Case{"Long", 900, true}}) {
+    std::atomic<int> calls{0};
+    const AudioClipPtr clip = AudioClip::Deferred(c.name, 2, 1000, 300, [&] {
+      ++calls;
+      return std::vector<float>(c.makes, 0.5f);
+    });
+    ASSERT_NE(clip, nullptr) << c.name;
+    std::vector<std::string> log;
+    Debug::SetEchoLevel(LogLevel::Error);
+    Debug::CaptureInto(&log);
+    {  // two readers at once: one synthesis, both see the whole clip
+      std::jthread other([&] { EXPECT_EQ(clip->pcmFloat().size(), 600u) << c.name; });
+      EXPECT_EQ(clip->pcmFloat().size(), 600u) << c.name;
+    }
+    Debug::CaptureInto(nullptr);
+    Debug::SetEchoLevel(LogLevel::Warning);
+    EXPECT_EQ(calls.load(), 1) << c.name;
+    EXPECT_TRUE(clip->isFloat());
+    EXPECT_EQ(clip->samples(), 300) << c.name;
+    EXPECT_EQ(clip->pcmFloat().back(), c.makes < 600 ? 0.0f : 0.5f) << c.name << ": padded with silence";
+    EXPECT_EQ(log.size(), c.diagnosed ? 1u : 0u) << c.name;
+  }
+  Debug::ClearDiagnostics();
 }
 
 TEST(AudioClipTest, ShapesAndRejectsBadClips) {

@@ -243,6 +243,54 @@ TEST_F(GlRenderTest, TransparencyOverlaysAndViewports) {
   ExpectColor(At(kW * 0.75f, kH / 2.0f), Colors::Black, 1.0f / 255, "outside the viewport");
 }
 
+// Low draws the world into a smaller buffer and stretches it over the window: the picture must still
+// cover the whole window, in the same place, at every quality.
+TEST_F(GlRenderTest, EveryQualityFillsTheWholeWindowWithTheSamePicture) {
+  Camera* cam = MakeCamera();
+  cam->backgroundColor = {0, 0, 1, 1};
+  MakeBox({0, 0, 5}, {2, 2, 2}, std::make_shared<Material>(Colors::Red, Material::Shader::Unlit));
+  for (int level : {2, 1, 0}) {
+    QualitySettings::SetQualityLevel(level);
+    Draw();
+    const char* name = QualitySettings::Current().name;
+    ExpectColor(At(kW / 2.0f, kH / 2.0f), Colors::Red, 2.0f / 255, name);
+    for (Vector2 corner : {Vector2(0.5f, 0.5f), Vector2(kW - 0.5f, 0.5f), Vector2(0.5f, kH - 0.5f),
+                           Vector2(kW - 0.5f, kH - 0.5f)})
+      ExpectColor(At(corner.x, corner.y), {0, 0, 1, 1}, 2.0f / 255, name);
+    const Vector3 edge = cam->WorldToScreenPoint({1.0f, 0.0f, 4.0f});  // the box's right edge
+    ExpectColor(At(edge.x - 3.0f, edge.y), Colors::Red, 2.0f / 255, name);
+    ExpectColor(At(edge.x + 3.0f, edge.y), {0, 0, 1, 1}, 2.0f / 255, name);
+  }
+}
+
+// A glossy paint shows the sun: somewhere on a lit ball it is brighter than the same paint without gloss.
+TEST_F(GlRenderTest, GlossyPaintCatchesAHighlightOfTheSun) {
+  Camera* cam = MakeCamera();
+  RenderSettings::ambientLight = {0.2f, 0.2f, 0.2f, 1};
+  auto* sun = GameObject::Create("sun")->AddComponent<Light>();
+  sun->intensity = 0.6f;
+  sun->transform().SetRotation(Quat::Euler(20.0f, -20.0f, 0.0f));
+  auto matte = std::make_shared<Material>(Color(0.6f, 0.1f, 0.1f, 1));
+  auto gloss = std::make_shared<Material>(Color(0.6f, 0.1f, 0.1f, 1));
+  gloss->glossiness = 0.8f;
+  for (float x : {-1.2f, 1.2f}) {
+    GameObject* go = GameObject::Create("ball");
+    go->transform().SetPosition({x, 0, 5});
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->mesh = MeshBuilder::Sphere(1.0f, 32, 24);
+    r->SetMaterial(x < 0 ? matte : gloss);
+  }
+  Draw();
+  auto brightest = [&](float x) {
+    float most = 0.0f;
+    const Vector3 c = cam->WorldToScreenPoint({x, 0, 5});
+    for (int dy = -20; dy <= 20; ++dy)
+      for (int dx = -20; dx <= 20; ++dx) most = std::max(most, At(c.x + dx, c.y + dy).g);
+    return most;
+  };
+  EXPECT_GT(brightest(1.2f), brightest(-1.2f) + 0.15f) << "the highlight is whiter than the paint";
+}
+
 TEST_F(GlRenderTest, ParticlesAndSkidMarksShow) {
   Camera* cam = MakeCamera();
   cam->transform().SetPosition({0, 3, 0});

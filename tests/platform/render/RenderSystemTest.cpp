@@ -91,23 +91,26 @@ TEST_F(RenderSystemTest, CamerasDrawTargetsFirstThenByDepthWithTheirOverlays) {
   EXPECT_EQ(renderer.stats().views, 4);
 }
 
-TEST_F(RenderSystemTest, OpaqueGroupsByMaterialAndTransparentGoesBackToFront) {
+// Opaques near to far inside each queue (what is drawn first hides what lies behind it from the pixel
+// shader), queues in their order whatever the distance; see-through things far to near.
+TEST_F(RenderSystemTest, OpaqueGoesFrontToBackPerQueueAndTransparentBackToFront) {
   auto& renderer = engine.AddSystem<RecordingRenderer>();
   MakeCamera("cam", 0);
-  auto a = std::make_shared<Material>(Colors::Red), b = std::make_shared<Material>(Colors::Green);
+  auto near = std::make_shared<Material>(Colors::Red), mid = std::make_shared<Material>(Colors::Green),
+       far = std::make_shared<Material>(Colors::Black), late = std::make_shared<Material>(Colors::White);
+  late->renderQueue = near->renderQueue + 50;
   auto glass = std::make_shared<Material>(Color(1, 1, 1, 0.5f)),
        smoke = std::make_shared<Material>(Colors::White);
   glass->transparent = smoke->transparent = true;
-  MakeBox({0, 0, 5}, a);
-  MakeBox({0, 0, 6}, b);
-  MakeBox({0, 0, 7}, a);
+  MakeBox({0, 0, 9}, far);
+  MakeBox({0, 0, 3}, late);
+  MakeBox({0, 0, 5}, near);
+  MakeBox({0, 0, 7}, mid);
   MakeBox({0, 0, 10}, glass);
   MakeBox({0, 0, 20}, smoke);
   Frames(1);
   ASSERT_EQ(renderer.opaque.size(), 1u);
-  const auto& op = renderer.opaque[0];
-  ASSERT_EQ(op.size(), 3u);
-  EXPECT_TRUE(op[0] == op[1] || op[1] == op[2]);  // the two of one material are neighbours
+  EXPECT_EQ(renderer.opaque[0], (std::vector<const Material*>{near.get(), mid.get(), far.get(), late.get()}));
   EXPECT_EQ(renderer.transparent[0], (std::vector<const Material*>{smoke.get(), glass.get()}));
 }
 
