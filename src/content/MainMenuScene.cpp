@@ -1,5 +1,8 @@
 #include "content/MainMenuScene.h"
 
+#include <string>
+#include <vector>
+
 #include "content/GameData.h"
 #include "content/LoadingScreenBuilder.h"
 #include "content/NotificationPopupBuilder.h"
@@ -19,9 +22,12 @@
 #include "menu/LevelSelection.h"
 #include "menu/MainMenuManager.h"
 #include "menu/ModeSelection.h"
+#include "menu/Settings.h"
+#include "menu/Shop.h"
 #include "menu/TopBar.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "progress/DailyReward.h"
 #include "progress/GlobalManager.h"
@@ -41,6 +47,20 @@ const StoreLinks& Links() {
   return links;
 }
 
+// The click of every press on the reward screens, which their builders leave to the scene. The volume
+// steps are left out: the volume controller plays its own click at the volume being set.
+void ClickOnEveryPress(GameObject& root) {
+  std::vector<Button*> buttons;
+  root.GetComponentsInChildren<Button>(buttons, true);
+  for (Button* b : buttons) {
+    const std::string& name = b->gameObject()->name;
+    if (name.ends_with("Minus") || name.ends_with("Plus")) continue;
+    b->onClick.Add(b, [] {
+      if (GlobalAudioManager* audio = GlobalAudioManager::Instance) audio->PlaySound_BtnClick();
+    });
+  }
+}
+
 // The settings panel, the shop and the home's rewards column with its two pop-ups. On a first run the
 // calendar stays closed: the tutorial's hint on PLAY comes first.
 void BuildRewardScreens(MainMenuManager& menu, GameData& data) {
@@ -51,6 +71,9 @@ void BuildRewardScreens(MainMenuManager& menu, GameData& data) {
   menu.Home_obj->Companion = rewards.column->gameObject();
   GameObject* daily = rewards.dailyPanel->gameObject();
   GameObject* more = rewards.moreGamesPanel->gameObject();
+  for (GameObject* screen :
+       {settings.settings->gameObject(), shop->gameObject(), rewards.column->gameObject(), daily, more})
+    ClickOnEveryPress(*screen);
   if (!data.globalManager.playerData.isTutorialCompleted) {
     daily->SetActive(false);
     rewards.column->gameObject()->SetActive(false);

@@ -5,6 +5,7 @@
 // says when a video's reward is earned.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "menu/Settings_Manager.h"
 #include "menu/Shop.h"
 #include "menu/TopBar.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputState.h"
 #include "platform/scenes/SceneManager.h"
@@ -28,6 +30,7 @@
 #include "progress/FreeRewardTimer.h"
 #include "progress/FuelTimer.h"
 #include "progress/GlobalManager.h"
+#include "services/GlobalAudioManager.h"
 #include "services/Loading.h"
 #include "support/FakeRewardedVideo.h"
 #include "support/Finger.h"
@@ -87,6 +90,13 @@ class MainMenuRewardsTourTest : public testing::FakeRewardedVideoHolder, public 
     finger.Tap(*b);
     game.Frames(kClipFrames);
   }
+  // The press of a reward screen's button clicks as every menu button does.
+  void ExpectClick(const std::function<void()>& press, const char* what) {
+    GlobalAudioManager& audio = *GlobalAudioManager::Instance;
+    audio.FxSource->SetClip(nullptr);
+    press();
+    EXPECT_EQ(audio.FxSource->clip(), audio.BtnClick) << what << " clicks";
+  }
   void PressBack() {
     InputState::KeyEvent(KeyCode::Escape, true);
     game.Frames(1);
@@ -127,10 +137,10 @@ TEST_F(MainMenuRewardsTourTest, TheDailyCalendarOpensItselfAndPaysTheFirstDay) {
   EXPECT_EQ(profile().playerData.TotalSilver, silver + pays);
   EXPECT_EQ(TopBarSilver(), std::to_string(silver + pays));
   EXPECT_TRUE(finger.Pressable("CLAIM").empty()) << "one claim a day";
-  TapNamed(*calendar, "Close");
+  ExpectClick([&] { TapNamed(*calendar, "Close"); }, "the calendar's close");
   EXPECT_FALSE(calendar->activeSelf());
   ExpectOnHome();
-  Tap("DAILY");
+  ExpectClick([&] { Tap("DAILY"); }, "DAILY");
   EXPECT_TRUE(calendar->activeSelf()) << "the column's DAILY opens it again";
   PressBack();
   EXPECT_FALSE(calendar->activeSelf()) << "the back key closes the calendar first";
@@ -183,6 +193,7 @@ TEST_F(MainMenuRewardsTourTest, TheSettingsSwitchAndStepAndLeadBack) {
   Settings& settings = *menu().Settings_obj;
   ExpectShown(MenuPanels::Settings, settings);
   ASSERT_TRUE(profile().playerData.isSoundOn);
+  ExpectClick([&] { finger.Tap(*settings.MusicOff); }, "music off");
   finger.Tap(*settings.SoundOff);
   game.Frames(2);
   EXPECT_FALSE(profile().playerData.isSoundOn);
@@ -209,6 +220,7 @@ TEST_F(MainMenuRewardsTourTest, TheShopLeadsBackToWhereThePlayerCameFrom) {
   if (GameObject* calendar = GameObject::Find("DailyRewardPanel")) TapNamed(*calendar, "Close");
   TapNamed(*menu().Home_obj->gameObject(), "Shop");
   ExpectShown(MenuPanels::Shop, *menu().Shop_obj);
+  ExpectClick([&] { Tap("GOLD"); }, "the shop's gold tab");
   Tap("BACK");
   ExpectOnHome();
 
