@@ -113,7 +113,7 @@ void BannerHolder::Setup() {
   smallBannerAdTag = tag->gameObject()->AddComponent<Image>();
   smallBannerAdTag->color = kAmber;
   smallBannerAdTag->raycastTarget = false;
-  Place(*tag, {1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {padding, 0.0f});
+  Place(*tag, {1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {padding + 8.0f, 0.0f});
   tag->gameObject()->SetActive(false);
 
   RectTransform* tagText = Part("AD Tag Text", tag->transform());
@@ -124,6 +124,7 @@ void BannerHolder::Setup() {
   adTagText->bold = true;
   adTagText->alignment = TextAnchor::MiddleCenter;
   adTagText->fontSize = 13;
+  adTagText->wrap = false;  // two letters in a tag a little wider than they are: never one above the other
   adTagText->raycastTarget = false;
 }
 
