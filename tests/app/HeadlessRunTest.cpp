@@ -109,7 +109,9 @@ TEST(HeadlessRun, ExitsOneWhenAnOutputCannotBeWrittenAndWritesThroughDevices) {
   const std::string headless = "--headless --data-dir " + folder.path() + " --frames 3 ";
   // The perf report and the screenshot need a window: drawn offscreen, no display needed.
   const std::string windowed = "--data-dir " + folder.path() + " --frames 3 ";
-  const std::string offscreen = "SDL_VIDEODRIVER=offscreen ";
+  // Mesa's GL driver leaks a few bytes from modules it has unloaded: a sanitizer build checks these runs
+  // for everything but leaks, as it does the other windowed tests.
+  const std::string offscreen = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ";
   const std::string nowhere = folder.File("no/such/folder/out");
   struct Case {
     std::string args;
