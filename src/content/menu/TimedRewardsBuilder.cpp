@@ -79,9 +79,9 @@ FuelTimer* BuildFuel(Transform& column, GlobalManager& global, const MenuData& m
   fuel->totalFuel_Text = MakeLabel("Count", t, At(-30.0f, 45.0f, 80.0f, 44.0f), "0", 34, kText, true);
   fuel->Timertxt = MakeLabel("Timer", t, At(70.0f, 45.0f, 110.0f, 40.0f), "...", 22, kMuted);
   fuel->useWatchVideo =
-      MakeIconButton("Video", t, At(-50.0f, -25.0f, 140.0f, kTouch), "FILL", sprite::kVideo, kVideo, 24);
-  fuel->useGold = MakeIconButton("Gold", t, At(72.0f, -25.0f, 96.0f, kTouch),
-                                 std::to_string(menu.fuelGoldPrice), sprite::kGold, kWin, 20);
+      MakeIconButton("Video", t, At(-60.0f, -25.0f, 120.0f, kTouch), "FILL", sprite::kVideo, kVideo, 24);
+  fuel->useGold = MakeIconButton("Gold", t, At(64.0f, -25.0f, 120.0f, kTouch),
+                                 std::to_string(menu.fuelGoldPrice), sprite::kGold, kWin, 30);
   fuel->useWatchVideo->onClick.Add(fuel, &FuelTimer::AddFuel_WatchVideo);
   fuel->useGold->onClick.Add(fuel, &FuelTimer::AddFuel_Gold);
   fuel->timerAmount = menu.fuelRefillMinutes;

@@ -1,7 +1,8 @@
-// The whole menu scene in a 1280x720 window over the showroom, for a player past the first race: the home
-// with its rewards column, the daily calendar, the settings, the shop over the garage, the more-games panel
-// and the mode and level rows with their SHOP. Each frame is written to /tmp/hoverline_tour_<screen>.png for
-// a person to look at; on each, the touch at the middle of every button a player can press reaches it.
+// The whole menu scene in a window over the showroom (16:9, 4:3 and a 19.5:9 phone), for a player past the
+// first race: the home with its rewards column, the daily calendar, the settings, the shop over the garage,
+// the more-games panel and the mode and level rows with their SHOP. Each frame is written to
+// /tmp/hoverline_tour_<screen>.png for a person to look at; on each, the touch at the middle of every button
+// a player can press reaches it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -41,14 +42,18 @@ using testing::Finger;
 
 constexpr int kClipFrames = 40;
 
-class GlMainMenuTourTest : public ::testing::Test {
+struct WindowSize {
+  int width, height;
+};
+
+class GlMainMenuTourTest : public ::testing::TestWithParam<WindowSize> {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     WindowOptions o;
     o.title = "menu tour";
-    o.width = 1280;
-    o.height = 720;
+    o.width = GetParam().width;
+    o.height = GetParam().height;
     o.resizable = false;
     o.vsync = false;
     o.msaaSamples = 0;
@@ -56,8 +61,8 @@ class GlMainMenuTourTest : public ::testing::Test {
     if (!window) GTEST_SKIP() << "no OpenGL 3.3 context could be created (SDL_VIDEODRIVER=offscreen)";
     SetServiceOptions({false, true});
     game = std::make_unique<testing::RaceSceneHarness>();
-    Display::SetSize(1280, 720);
-    Screen::SetSize(1280, 720);
+    Display::SetSize(window->width(), window->height());
+    Screen::SetSize(window->width(), window->height());
     renderer = &game->engine->AddSystem<GlRenderer>();
     ASSERT_TRUE(renderer->ok());
   }
@@ -73,8 +78,11 @@ class GlMainMenuTourTest : public ::testing::Test {
     SCOPED_TRACE(screen);
     game->Frames(2);
     std::vector<std::uint8_t> pixels;
-    ASSERT_TRUE(renderer->ReadPixels(0, 0, 1280, 720, pixels));
-    Screenshot::WritePng("/tmp/hoverline_tour_" + screen + ".png", 1280, 720, pixels);
+    const int w = Display::width(), h = Display::height();
+    ASSERT_TRUE(renderer->ReadPixels(0, 0, w, h, pixels));
+    Screenshot::WritePng(
+        "/tmp/hoverline_tour_" + std::to_string(w) + "x" + std::to_string(h) + "_" + screen + ".png", w, h,
+        pixels);
     int checked = 0;
     for (GameObject* root : front) {
       ASSERT_NE(root, nullptr);
@@ -120,7 +128,7 @@ class GlMainMenuTourTest : public ::testing::Test {
   Finger finger{[this](int n) { game->Frames(n); }};
 };
 
-TEST_F(GlMainMenuTourTest, EveryScreenOfTheMenu) {
+TEST_P(GlMainMenuTourTest, EveryScreenOfTheMenu) {
   game->data->globalManager.playerData.isTutorialCompleted = true;
   game->data->globalManager.SaveIntoJson();
   SceneManager::LoadScene(static_cast<int>(GameScenes::MainMenu));
@@ -164,6 +172,13 @@ TEST_F(GlMainMenuTourTest, EveryScreenOfTheMenu) {
   Tap("ARCADE");
   Shoot("levels", {menu.LevelSelection_obj->gameObject(), top});
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, GlMainMenuTourTest,
+                         ::testing::Values(WindowSize{1280, 720}, WindowSize{960, 720},
+                                           WindowSize{1560, 720}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace hl
