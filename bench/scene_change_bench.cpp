@@ -34,6 +34,7 @@
 #include "content/GameContent.h"
 #include "content/GameData.h"
 #include "content/GameScenes.h"
+#include "content/GameSystems.h"
 #include "content/ServiceObjects.h"
 #include "content/ui/GameSprites.h"
 #include "menu/LevelSelection.h"
@@ -144,16 +145,7 @@ class MenuGame {
     std::string error;
     if (!data->LoadAuthoredData(error)) return Fail(error);
     engine = std::make_unique<Engine>();
-    engine->AddSystem<InputSystem>();
-    engine->AddSystem<UIEventSystem>();
-    engine->AddSystem<SceneSystem>();
-    engine->AddSystem<AssetSystem>();
-    engine->AddSystem<SdkDispatcher>();
-    engine->AddSystem<AudioSystem>();
-    engine->AddSystem<PhysicsWorld>();
-    engine->AddSystem<TweenSystem>();
-    engine->AddSystem<AnimatorSystem>();
-    engine->AddSystem<NullRenderer>();
+    AddHeadlessGameSystems(*engine);
     data->globalManager.Initialize();
     data->modes.LoadAllProgress();
     RegisterGameSprites();

@@ -9,6 +9,7 @@
 #include "content/GameContent.h"
 #include "content/GameData.h"
 #include "content/GameScenes.h"
+#include "content/GameSystems.h"
 #include "content/RaceRun.h"
 #include "content/ServiceObjects.h"
 #include "content/audio/SoundBank.h"
@@ -192,24 +193,16 @@ bool GameApp::Boot() {
 // scene changes and finished asset loads, then SDK callbacks, then sound; physics steps in the fixed
 // phase, tweens and animators animate, and the renderer draws last.
 void GameApp::BuildSystems() {
-  engine->AddSystem<InputSystem>();
-  engine->AddSystem<UIEventSystem>();
-  engine->AddSystem<SceneSystem>();
-  engine->AddSystem<AssetSystem>();
-  engine->AddSystem<SdkDispatcher>();
-  if (window)
-    engine->AddSystem<AudioSystem>(MakeSoundOutput(options.verbose));
-  else
-    engine->AddSystem<AudioSystem>();  // headless runs never open a sound device
-  engine->AddSystem<PhysicsWorld>();
-  engine->AddSystem<TweenSystem>();
-  engine->AddSystem<AnimatorSystem>();
-  if (window) {
-    renderer = &engine->AddSystem<GlRenderer>();
-    if (!renderer->ok()) Debug::LogError("the OpenGL renderer could not start; the window stays empty");
-  } else {
-    engine->AddSystem<NullRenderer>(false);  // nobody sees the interface: it is laid out only where read
+  if (!window) {
+    AddHeadlessGameSystems(*engine);
+    return;
   }
+  AddGameSystems(
+      *engine, [this](Engine& e) { e.AddSystem<AudioSystem>(MakeSoundOutput(options.verbose)); },
+      [this](Engine& e) {
+        renderer = &e.AddSystem<GlRenderer>();
+        if (!renderer->ok()) Debug::LogError("the OpenGL renderer could not start; the window stays empty");
+      });
 }
 
 // A --race run that could not set its race up, or that had no frame limit and never saw its race end, did

@@ -2,6 +2,7 @@
 
 #include "content/GameContent.h"
 #include "content/GameScenes.h"
+#include "content/GameSystems.h"
 #include "content/TutorialAutopilot.h"
 #include "content/ui/GameSprites.h"
 #include "platform/assets/AssetSystem.h"
@@ -38,16 +39,7 @@ RaceSceneHarness::RaceSceneHarness(unsigned long long seed) {
   loaded = data->LoadAuthoredData(error);
   EXPECT_TRUE(loaded) << error;
   engine = std::make_unique<Engine>();
-  engine->AddSystem<InputSystem>();
-  engine->AddSystem<UIEventSystem>();
-  engine->AddSystem<SceneSystem>();
-  engine->AddSystem<AssetSystem>();
-  engine->AddSystem<SdkDispatcher>();
-  engine->AddSystem<AudioSystem>();
-  engine->AddSystem<PhysicsWorld>();
-  engine->AddSystem<TweenSystem>();
-  engine->AddSystem<AnimatorSystem>();
-  engine->AddSystem<NullRenderer>(false);
+  AddHeadlessGameSystems(*engine);
   data->globalManager.Initialize();
   data->modes.LoadAllProgress();
   RegisterGameSprites();  // as the game does at start-up: the screens' images name them
