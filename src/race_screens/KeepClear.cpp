@@ -11,9 +11,6 @@
 namespace hl {
 
 namespace {
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-}
 Rect Shifted(Rect r, Vector2 by) {
   r.x += by.x;
   r.y += by.y;
@@ -71,7 +68,7 @@ void KeepClear::Obstacles(std::vector<Rect>& out) const {
 bool KeepClear::ClearAt(const Rect& r, const std::vector<Rect>& obstacles) const {
   const float margin = kMargin * Frame()->scaleFactor() - 0.5f;
   const Rect padded{r.x - margin, r.y - margin, r.width + 2.0f * margin, r.height + 2.0f * margin};
-  return std::none_of(obstacles.begin(), obstacles.end(), [&](const Rect& o) { return Overlap(padded, o); });
+  return std::none_of(obstacles.begin(), obstacles.end(), [&](const Rect& o) { return padded.Overlaps(o); });
 }
 
 bool KeepClear::OnScreen(const Rect& r) const {

@@ -23,17 +23,13 @@
 #include "race_screens/PauseUI.h"
 #include "race_screens/Scoreboard_Campaign.h"
 #include "services/Loading.h"
+#include "support/LayoutChecks.h"
 
 namespace hl {
 namespace {
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-struct ScreenSize {
-  int width, height;
-};
+using testing::Overlap;
+using testing::ScreenSize;
 
 // Signs that flash over the road for a moment (and a tester's button, never shown to players): they may
 // lie over a panel while they show.

@@ -19,6 +19,8 @@ struct Rect {
   Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   // Edges included, so that a point on the shared edge of two buttons hits the upper one.
   bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  // Edges excluded: two rectangles that only touch do not overlap.
+  bool Overlaps(const Rect& o) const { return x < o.xMax() && o.x < xMax() && y < o.yMax() && o.y < yMax(); }
 };
 
 }  // namespace hl

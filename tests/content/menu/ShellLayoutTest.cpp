@@ -38,25 +38,16 @@
 #include "progress/ModeCatalog.h"
 #include "services/QuitM.h"
 #include "services/StoreLinks.h"
+#include "support/LayoutChecks.h"
 #include "support/TempDataFolder.h"
 
 namespace hl {
 namespace {
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-bool Inside(const Rect& inner, const Rect& outer) {
-  const float slack = 0.5f;
-  return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
-         inner.x + inner.width <= outer.x + outer.width + slack &&
-         inner.y + inner.height <= outer.y + outer.height + slack;
-}
-Rect ScreenRect(const Component& c) { return c.gameObject()->GetComponent<RectTransform>()->ScreenRect(); }
-
-struct ScreenSize {
-  int width, height;
-};
+using testing::Inside;
+using testing::Overlap;
+using testing::ScreenRect;
+using testing::ScreenSize;
 
 class ShellLayout : public ::testing::TestWithParam<ScreenSize> {
  protected:
