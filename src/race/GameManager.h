@@ -24,6 +24,7 @@
 #include "progress/Race.h"
 #include "race/RaceReport.h"
 #include "race/Sky.h"
+#include "vehicles/CarController_QV.h"
 
 namespace hl {
 
@@ -58,6 +59,18 @@ class Scoreboard_Campaign;
 class SpeedMeterSettings;
 class VehicleAVFX;
 class Mode_SO;
+
+// How a race was set up and left its start line. The flags are cleared by every fresh build of the race
+// scene: a quick restart pressed before the first start ever reached the line records that start instead
+// of taking an older race's.
+struct RaceStartLine {
+  bool spawnRecorded = false;
+  RandomState spawnRandom{};
+  bool recorded = false;
+  RandomState random{};
+  double fixedStepPhase = 0.0;
+  CarController_QV::StartLineState car;
+};
 
 class GameManager : public Component {
  public:
@@ -197,12 +210,15 @@ class GameManager : public Component {
   // screen, or already leaving.
   bool QuickRestart();
   bool CanQuickRestart() const;
-  // The HUD, when the start sequence hands over and the race runs.
+  // The race rules, as they begin to spawn the opponents (who choose their pace as they come in), and the
+  // HUD, when the start sequence hands over and the race runs. A quick restart draws the same random numbers
+  // from each of these two moments as the level's first start did, and puts the player's car and the
+  // physics' phase back as that start left the line, however long the start sequence before it ran (the
+  // loading screen's tip and the fly-in come only with a fresh start): the restarted race is the race the
+  // first one was, whatever happened in it.
+  void OpponentsSpawnStart();
   void RaceStarted();
-  // The race scene's builder, before it builds anything. A quick restart draws the same random numbers as
-  // the first build of the race did (the opponents choose their pace as they spawn), and the same again
-  // from the moment the race starts, however long the start sequence before it ran: the restarted race is
-  // the race the first one was, whatever happened in it.
+  // The race scene's builder, before it builds anything: a fresh build forgets the previous level's start.
   static void SceneBuildStarts(bool quickRestart);
   // The key that asks for a quick restart; a gamepad's Back button presses it too.
   static constexpr KeyCode kQuickRestartKey = KeyCode::Backspace;
@@ -242,9 +258,7 @@ class GameManager : public Component {
   bool raceReady = false;   // every asset is in and the start sequence has been created
   bool leaving = false;     // a quick restart has asked for the scene again
   bool quickStart = false;  // this scene was built by a quick restart
-  // The random source as the race scene was last built fresh, and as its race started.
-  inline static RandomState sceneStartRandom{};
-  inline static RandomState raceStartRandom{};
+  inline static RaceStartLine startLine{};
   bool setUpFailed = false;
   long long setupStartFrame = 0;
   float racingTime = 0.0f;  // scaled seconds while the race ran, for the report

@@ -7,9 +7,11 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkidMarks.h"
@@ -304,17 +306,39 @@ bool GameManager::CanQuickRestart() const {
 }
 
 void GameManager::SceneBuildStarts(bool quickRestart) {
-  if (quickRestart)
-    Random::SetState(sceneStartRandom);
-  else
-    sceneStartRandom = Random::GetState();
+  if (quickRestart) return;
+  startLine.spawnRecorded = false;
+  startLine.recorded = false;
 }
 
+void GameManager::OpponentsSpawnStart() {
+  if (quickStart && startLine.spawnRecorded) {
+    Random::SetState(startLine.spawnRandom);
+    return;
+  }
+  startLine.spawnRecorded = true;
+  startLine.spawnRandom = Random::GetState();
+}
+
+// The start sequence is long on a fresh start and short after a quick restart, and the car floats through
+// it, drawing nothing but settling: what differs at the line is put back as the first start left it.
 void GameManager::RaceStarted() {
-  if (quickStart)
-    Random::SetState(raceStartRandom);
-  else
-    raceStartRandom = Random::GetState();
+  Physics::RestartSimulation();
+  Engine* engine = Engine::Current();
+  CarController_QV* car = PlayerCar.Get();
+  if (quickStart && startLine.recorded) {
+    Random::SetState(startLine.random);
+    if (engine) engine->SetFixedStepPhase(startLine.fixedStepPhase);
+    if (car) car->RestoreStartLine(startLine.car);
+    return;
+  }
+  startLine.recorded = true;
+  startLine.random = Random::GetState();
+  if (engine) {
+    startLine.fixedStepPhase = engine->fixedStepPhase();
+    engine->SetFixedStepPhase(startLine.fixedStepPhase);  // the step clock as the restart will set it
+  }
+  if (car) startLine.car = car->SaveStartLine();
 }
 
 bool GameManager::QuickRestart() {

@@ -104,6 +104,7 @@ void RaceManager_QV::Initialize(CarController_QV* car) {
   EnemiesToSpawn = static_cast<int>(Opponents.size());
   enemyList.assign(Opponents.size(), Ref<GameObject>{});
   spawnedenemies = 0;
+  GM->OpponentsSpawnStart();
   SpawnEnemies();
 }
 

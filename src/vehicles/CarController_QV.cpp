@@ -299,6 +299,31 @@ float CarController_QV::GetSpeedPercentage() const {
 
 void CarController_QV::Restart() { SceneManager::LoadSceneAsync(static_cast<int>(GameScenes::Splash)); }
 
+CarController_QV::StartLineState CarController_QV::SaveStartLine() const {
+  StartLineState s;
+  if (rigidBody) {
+    s.position = rigidBody->position();
+    s.rotation = rigidBody->rotation();
+    s.velocity = rigidBody->velocity();
+    s.angularVelocity = rigidBody->angularVelocity();
+  }
+  s.hover = hoverPID;
+  if (CarBody) s.bodyRotation = CarBody->localRotation();
+  return s;
+}
+
+void CarController_QV::RestoreStartLine(const StartLineState& s) {
+  if (rigidBody) {
+    rigidBody->SetPosition(s.position);
+    rigidBody->SetRotation(s.rotation);
+    rigidBody->SetVelocity(s.velocity);
+    rigidBody->SetAngularVelocity(s.angularVelocity);
+  }
+  transform().SetPositionAndRotation(s.position, s.rotation);
+  hoverPID = s.hover;
+  if (CarBody) CarBody->SetLocalRotation(s.bodyRotation);
+}
+
 // --- Track triggers, stunts and contacts -------------------------------------------------------------------
 
 void CarController_QV::OnTriggerEnter(Collider& other) {

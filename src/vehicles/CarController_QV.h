@@ -118,6 +118,20 @@ class CarController_QV : public Component {
   float GetSpeedPercentage() const;
   void Restart();
 
+  // The car as it leaves the start line: its body's pose and motion, the hover regulator and the visual
+  // body's lean. The car floats through the start sequence, and a longer sequence settles it a little
+  // further; a quick restart puts back the state the level's first start left the line with, so the
+  // restarted race runs as that one did.
+  struct StartLineState {
+    Vector3 position{0.0f};
+    Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 velocity{0.0f}, angularVelocity{0.0f};
+    PIDController hover;
+    Quaternion bodyRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  };
+  StartLineState SaveStartLine() const;
+  void RestoreStartLine(const StartLineState& state);
+
   // After the finish: cinematic, FinishLineReached, then the car is released.
   Routine Delay_in_Cinematics();
 

@@ -1,5 +1,6 @@
 // The quick restart, in whole games: a race restarted half way is back at the start line exactly as a
-// fresh race is, and the restart skips the loading screen, the fly-in and the ad.
+// fresh race is and runs to the same result, and the restart skips the loading screen, the fly-in and the
+// ad.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "RaceSceneHarness.h"
+#include "support/AuthoredLevels.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -132,6 +134,46 @@ TEST(QuickRestartTest, WhatHappenedBeforeARestartDoesNotChangeTheRestartedRace) 
   ASSERT_FALSE(atTheLine.empty());
   EXPECT_EQ(RestartedRace(60 * 14), atTheLine);
 }
+
+}  // namespace
+}  // namespace hl
+
+namespace hl {
+namespace {
+
+// A fresh race of `race`, or one restarted `framesBeforeRestart` frames after it started, driven to its
+// result: that race's report. "frames" counts from the scene's start, so it tells the long start sequence
+// of a fresh race from the short one of a restart and is left out.
+std::string ReportOfRace(const std::string& race, long long framesBeforeRestart) {
+  RaceSceneHarness game(5);
+  TutorialsDone(game);
+  if (!game.Start(race, true)) return "";
+  EXPECT_TRUE(game.RunUntil(Racing, kCap));
+  if (framesBeforeRestart >= 0) {
+    game.Frames(framesBeforeRestart);
+    EXPECT_TRUE(GameManager::Instance->QuickRestart());
+    game.Frame();
+  }
+  EXPECT_TRUE(game.RunUntil(LastRaceEndedAndPaid, kCap)) << race;
+  Json report = ToJson(RaceReportLog::All().back());
+  report.erase("frames");
+  return report.dump(1);
+}
+
+// The start sequence a fresh race floats the cars through is four times as long as a restart's, and the
+// opponents choose their pace behind a loading screen that only a fresh race shows; contacts between six
+// cars, boards breaking and jumps make any difference left at the line grow into another result.
+class RestartedRaceEndsAsAFreshOne : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RestartedRaceEndsAsAFreshOne, ToTheLastDigit) {
+  const std::string fresh = ReportOfRace(GetParam(), -1);
+  ASSERT_FALSE(fresh.empty());
+  EXPECT_EQ(ReportOfRace(GetParam(), 60 * 10), fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, RestartedRaceEndsAsAFreshOne,
+                         ::testing::ValuesIn(testing::AuthoredLevels()),
+                         [](const auto& info) { return testing::LevelTestName(info.param); });
 
 }  // namespace
 }  // namespace hl

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "RaceSceneHarness.h"
+#include "support/AuthoredLevels.h"
 #include "platform/core/GameObject.h"
-#include "progress/ModeCatalog.h"
 #include "race/GameManager.h"
 #include "vehicles/CarController_QV.h"
 
@@ -103,19 +103,6 @@ TEST(MegaRampJumps, ACarTooSlowForTheGapFallsAndIsPutBackBeforeTheRunUp) {
   EXPECT_GE(revives, 2);
 }
 
-// Every level the authored modes list, read without an engine so the list is known when tests register.
-std::vector<std::string> AuthoredLevels() {
-  ModeCatalog modes;
-  std::vector<std::string> out;
-  if (!modes.LoadDefault()) return out;
-  for (const auto& mode : modes.Modes()) {
-    if (!mode) continue;
-    for (int level = 1; level <= mode->TotalLevels; ++level)
-      out.push_back(std::string(mode->Name()) + ":" + std::to_string(level));
-  }
-  return out;
-}
-
 // Levels the autopilot cannot finish yet, each with why. They still run: one that starts finishing fails
 // here until it is taken off the list, so the list can only shrink.
 const std::map<std::string, std::string>& KnownUnfinished() {
@@ -199,11 +186,8 @@ TEST(RaceAgainstOpponents, ADriverWellOffThePaceLoses) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, AutopilotFinishes, ::testing::ValuesIn(AuthoredLevels()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           return name.replace(name.find(':'), 1, "_");
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryLevel, AutopilotFinishes, ::testing::ValuesIn(testing::AuthoredLevels()),
+                         [](const auto& info) { return testing::LevelTestName(info.param); });
 
 }  // namespace
 }  // namespace hl

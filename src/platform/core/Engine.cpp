@@ -77,6 +77,13 @@ void Engine::Frame(float realDelta) {
   phaseTimes.logic = Seconds(begin, PhaseClock::now()) - phaseTimes.render - phaseTimes.physics;
 }
 
+void Engine::SetFixedStepPhase(double seconds) {
+  fixedAccumulator = std::clamp(seconds, 0.0, static_cast<double>(Time::kFixedDeltaTime));
+  // The step clock reads the frame clock less the phase, as in a fresh engine; float steps let the two
+  // drift apart by about a microsecond a minute, which is enough to move a wait that ends on a frame.
+  Time::state.fixedTime = Time::state.time - fixedAccumulator;
+}
+
 void Engine::RunFixedSteps() {
   Time::State& st = Time::state;
   fixedAccumulator += st.deltaTime;

@@ -71,6 +71,11 @@ class Engine {
   RoutineScheduler& Routines() { return routines; }
   // How long the phases of the last finished frame took.
   const FramePhaseTimes& LastFrameTimes() const { return phaseTimes; }
+  // Game time carried towards the next fixed step, in seconds [0, fixed step). A race that must start the
+  // same way twice puts its physics back in the same phase against the frames; setting it also sets the
+  // step clock (Time::fixedTime) to the frame clock less the phase.
+  double fixedStepPhase() const { return fixedAccumulator; }
+  void SetFixedStepPhase(double seconds);
 
   // Scenes. Objects are created in the active scene; the keep-alive scene holds objects that survive loads.
   Scene* ActiveScene() const { return active; }

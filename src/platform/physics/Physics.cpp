@@ -70,4 +70,8 @@ void Physics::SyncTransforms() {
   if (PhysicsWorld* w = World("SyncTransforms")) w->SyncTransforms();
 }
 
+void Physics::RestartSimulation() {
+  if (PhysicsWorld* w = World("RestartSimulation")) w->RestartSimulation();
+}
+
 }  // namespace hl

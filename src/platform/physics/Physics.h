@@ -39,6 +39,9 @@ class Physics {
   static bool queriesHitTriggers();
   static void SetQueriesHitTriggers(bool value);
   static void SyncTransforms();
+  // Starts the simulation's caches over (pairs, contact pools, the solver's order, sleeping) with every
+  // object where it is; see PhysicsWorld::RestartSimulation.
+  static void RestartSimulation();
 };
 
 }  // namespace hl

@@ -33,5 +33,6 @@ bool PhysicsWorld::queriesHitTriggers() const { return world->queriesHitTriggers
 void PhysicsWorld::SetQueriesHitTriggers(bool value) { world->queriesHitTriggers = value; }
 
 void PhysicsWorld::SyncTransforms() { world->SyncTransforms(); }
+void PhysicsWorld::RestartSimulation() { world->RestartSimulation(); }
 
 }  // namespace hl

@@ -49,6 +49,12 @@ class PhysicsWorld final : public EngineSystem {
   // Pushes every static collider and kinematic body to its Transform now rather than at the next step, so
   // that queries see objects moved since the last step.
   void SyncTransforms();
+  // The simulation remembers more than where things are: the pairs it has seen, pooled contacts, the
+  // order it solves them in and how long each body has rested. Two runs that reach the same poses by
+  // different ways still differ there, and contacts then resolve a little differently. This forgets all of
+  // it, keeping every object, pose, velocity and the touches already reported: from here a run depends
+  // only on where things are and how they move.
+  void RestartSimulation();
 
   physics_detail::WorldImpl& impl() { return *world; }
   const physics_detail::WorldImpl& impl() const { return *world; }

@@ -63,6 +63,18 @@ struct WorldImpl::PairFilter : btOverlapFilterCallback {
 
 WorldImpl::WorldImpl() {
   config = std::make_unique<btDefaultCollisionConfiguration>();
+  filter = std::make_unique<PairFilter>();
+  filter->world = this;
+  BuildSimulation();
+  InstallContactHooks();
+  records.reserve(256);
+}
+
+void WorldImpl::BuildSimulation() {
+  dynamics.reset();
+  solver.reset();
+  broadphase.reset();
+  dispatcher.reset();
   dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -70,11 +82,7 @@ WorldImpl::WorldImpl() {
                                                        config.get());
   dynamics->setGravity(btVector3(0, 0, 0));  // gravity is applied per body, with the forces
   dynamics->setForceUpdateAllAabbs(false);   // static objects are updated when they move
-  filter = std::make_unique<PairFilter>();
-  filter->world = this;
   dynamics->getPairCache()->setOverlapFilterCallback(filter.get());
-  InstallContactHooks();
-  records.reserve(256);
 }
 
 WorldImpl::~WorldImpl() {
@@ -262,6 +270,20 @@ void WorldImpl::CreateColliderRecord(Collider& c, Rigidbody* attached) {
   (attached ? followers : statics).push_back(r);
   s.home = r;
   if (attached) PushFollower(*r);
+}
+
+void WorldImpl::RestartSimulation() {
+  for (auto& r : records) dynamics->removeRigidBody(r->object.get());
+  BuildSimulation();
+  for (auto& r : records) {
+    btRigidBody& o = *r->object;
+    dynamics->addRigidBody(&o);
+    o.setDeactivationTime(0.0f);
+    if (r->kind == RecordKind::Follower || (r->kind == RecordKind::Body && r->rigidbody->isKinematic()))
+      o.forceActivationState(DISABLE_DEACTIVATION);
+    else if (r->kind == RecordKind::Body)
+      o.forceActivationState(ACTIVE_TAG);
+  }
 }
 
 // --- bodies ---

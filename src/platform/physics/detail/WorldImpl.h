@@ -103,6 +103,7 @@ class WorldImpl {
 
   void Step(float dt);
   void SyncTransforms();
+  void RestartSimulation();
 
   // Queries.
   bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
@@ -137,6 +138,7 @@ class WorldImpl {
 
   void PushStatic(Record& r);
   void PushFollower(Record& r);
+  void BuildSimulation();
   void SyncBodyPose(Rigidbody& rb, const Matrix4& world, bool applyMoves);
   void CheckMembers(Rigidbody& rb, const Matrix4& bodyWorld);
   void Integrate(Rigidbody& rb, float dt);
