@@ -11,6 +11,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -244,6 +245,29 @@ void BuildArrow(Transform& hud, GamePlayHud& out) {
   out.arrow->Distext->gameObject()->SetActive(false);
 }
 
+void KeepClearOfReadouts(Transform& group, std::vector<RectTransform*>& out) {
+  for (int i = 0; i < group.childCount(); ++i) {
+    Transform& child = *group.GetChild(i);
+    auto* r = child.gameObject()->GetComponent<RectTransform>();
+    if (!r) continue;
+    // Layout groups span the screen and draw nothing: what they hold is what shows.
+    if (!child.gameObject()->GetComponent<Graphic>()) {
+      KeepClearOfReadouts(child, out);
+    } else if (std::find(out.begin(), out.end(), r) == out.end()) {
+      out.push_back(r);
+    }
+  }
+}
+
+// The pointer slides past every control and every readout of the race panel.
+void KeepArrowClear(Transform& hud, Transform& panelRoot, ArrowPoint& arrow) {
+  std::vector<Button*> buttons;
+  hud.gameObject()->GetComponentsInChildren<Button>(buttons, true);
+  for (Button* b : buttons)
+    if (auto* r = b->gameObject()->GetComponent<RectTransform>()) arrow.keepClear.push_back(r);
+  KeepClearOfReadouts(panelRoot, arrow.keepClear);
+}
+
 void BuildSpeedometer(Transform& panelRoot, GamePlayHud& out) {
   Image* dial =
       ui::MakeImage("SpeedMeter", panelRoot, {kBottom, {0, 20}, {320, 136}}, kPanel, sprite::kPanel);
@@ -457,6 +481,7 @@ void BuildRaceHud(GamePlayHud& out, PositionManager& standings) {
   BuildControls(hud, out);
   KeepHudClear(panels, out);
   BuildArrow(hud, out);
+  KeepArrowClear(hud, panels, *out.arrow);
   BuildSkip(out);
   ui.FadeImage = ui::MakeStretchedImage("FadeImage", hud, {0.0f, 0.0f, 0.0f, 0.0f});
   ui.FadeImage->raycastTarget = false;

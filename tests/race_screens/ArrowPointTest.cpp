@@ -89,3 +89,34 @@ TEST_F(Pointer, TheDistanceOnTheArrowStaysUprightAndUnderIt) {
 
 }  // namespace
 }  // namespace hl
+
+namespace hl {
+namespace {
+
+// A button at the right edge, where the pointer to an opponent straight to the right would sit: the pointer
+// and its distance slide past it along the edge, and give way when the edge has no room.
+TEST_F(Pointer, SlidesAlongTheEdgePastTheHudsButtonsAndHidesWhereThereIsNoRoom) {
+  RectTransform* label = arrow->Distext->gameObject()->GetComponent<RectTransform>();
+  label->transform().SetParent(&arrow->arrowPointerUI->transform(), false);
+  label->anchoredPosition = {0.0f, -44.0f};
+  arrow->keepClear.push_back(
+      ui::MakeRect("QuickRestartBtn", arrow->transform(), {{1.0f, 0.5f}, {-24, 0}, {84, 84}, {1.0f, 0.5f}}));
+  arrow->target->SetPosition({80, 0, 10});
+  Frames(2);
+  ASSERT_TRUE(arrow->arrowPointerUI->gameObject()->activeSelf());
+  const Rect button = arrow->keepClear[0]->ScreenRect();
+  const Rect pointer = arrow->arrowPointerUI->ScreenRect();
+  EXPECT_FALSE(pointer.Overlaps(button));
+  EXPECT_FALSE(label->ScreenRect().Overlaps(button));
+  EXPECT_GT(pointer.center().x, 1280.0f * 0.9f) << "still at the right edge";
+  EXPECT_NEAR(arrow->arrowPointerUI->transform().localEulerAngles().z, 0.0f, 0.5f) << "pointing right";
+
+  arrow->keepClear.push_back(
+      ui::MakeRect("TallPanel", arrow->transform(), {{1.0f, 0.5f}, {0, 0}, {60, 720}, {1.0f, 0.5f}}));
+  Frames(1);
+  EXPECT_FALSE(arrow->arrowPointerUI->gameObject()->activeSelf());
+  EXPECT_FALSE(arrow->Distext->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace hl
