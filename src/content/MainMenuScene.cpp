@@ -97,7 +97,8 @@ void BuildRewardScreens(MainMenuManager& menu, GameData& data) {
 
 void BuildScreens(MainMenuManager& menu, GameData& data) {
   menu.Top_obj = BuildTopBar(true).bar;
-  menu.Home_obj = BuildHome(&Links(), true).home;
+  // The rewards column comes with the second visit, after the first race.
+  menu.Home_obj = BuildHome(&Links(), true, data.globalManager.playerData.isTutorialCompleted).home;
   BuildRewardScreens(menu, data);
   menu.ModeSelection_obj = BuildModeSelection(data.modes, true).panel;
   menu.LevelSelection_obj = BuildLevelSelection(MostLevels(data.modes), true).panel;

@@ -65,7 +65,7 @@ TopBarScreen BuildTopBar(bool withShop) {
   return out;
 }
 
-HomeScreen BuildHome(const StoreLinks* links, bool withSettingsAndShop) {
+HomeScreen BuildHome(const StoreLinks* links, bool withSettingsAndShop, bool roomForRewards) {
   menu_look::PanelRoot root = menu_look::MakePanelRoot("Home", MenuScreenOrder::kPanel);
   HomeScreen out;
   Home* home = out.home = root.canvas->gameObject()->AddComponent<Home>();
@@ -74,7 +74,7 @@ HomeScreen BuildHome(const StoreLinks* links, bool withSettingsAndShop) {
   Transform& panel = root.panel->transform();
   // The rewards column takes the left edge (up to x -274 on a 4:3 screen): the panel's parts are centred
   // on the room right of it, and the middle stays open for the showroom car.
-  constexpr float kX = 140.0f;
+  const float kX = roomForRewards ? 140.0f : 0.0f;
   MakeLabel("Title", panel, At(kX, 170.0f, 520.0f, 72.0f), "HOVERLINE", 64, kText, true);
   out.play = MakeIconButton("Play", panel, At(kX, -150.0f, 270.0f, 120.0f), "PLAY", sprite::kPlay, kGo, 52);
   constexpr float kRowY = -265.0f, kPitch = 275.0f, kWide = 250.0f;

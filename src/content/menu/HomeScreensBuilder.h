@@ -30,9 +30,10 @@ struct HomeScreen {
   Button* shop = nullptr;
 };
 // The big PLAY button (into the garage) between SETTINGS and SHOP, and RATE US, MORE GAMES and QUIT under
-// them, wired to the panel with the click sound; the first-run highlight lifts PLAY. Everything stands right
-// of the rewards column at the screen's left edge. `links` must outlive the panel (null: no store buttons).
-HomeScreen BuildHome(const StoreLinks* links, bool withSettingsAndShop = false);
+// them, wired to the panel with the click sound; the first-run highlight lifts PLAY. With `roomForRewards`
+// everything stands right of the rewards column at the screen's left edge, else in the middle (a first run
+// shows no column). `links` must outlive the panel (null: no store buttons).
+HomeScreen BuildHome(const StoreLinks* links, bool withSettingsAndShop = false, bool roomForRewards = true);
 
 struct QuitDialog {
   QuitM* quit = nullptr;

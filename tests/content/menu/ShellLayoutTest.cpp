@@ -208,6 +208,17 @@ TEST_P(ShellLayout, EveryPanelIsUsableAndClearOfTheBanners) {
   ExpectUsable(*quit.quit, "quit dialog", true);
 }
 
+// A first run shows no rewards column: the home stands in the middle of the screen, usable as ever.
+TEST_P(ShellLayout, AHomeWithoutTheRewardsColumnStandsInTheMiddle) {
+  HomeScreen home = BuildHome(&links, true, false);
+  Open(*home.home);
+  ExpectUsable(*home.home, "first-run home");
+  const float middle = static_cast<float>(Screen::width()) * 0.5f;
+  for (const Button* b : {home.play, home.moreGames})
+    EXPECT_NEAR(ScreenRect(*b).center().x, middle, 1.0f) << b->gameObject()->name;
+  EXPECT_NEAR(ScreenRect(*home.settings).center().x + ScreenRect(*home.shop).center().x, 2.0f * middle, 1.0f);
+}
+
 // The home as the menu shows it: its SETTINGS and SHOP, the rewards column at the left edge, the top bar.
 TEST_P(ShellLayout, TheHomeItsRewardsColumnAndTheTopBarShareTheScreen) {
   MenuData data;
