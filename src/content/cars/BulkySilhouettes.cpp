@@ -89,7 +89,7 @@ CarBodyDesign Muscle(const CarBodyShape& s) {
     }
   }
   SidePods(kit, 0.09f, L * 0.3f, {hw * 0.64f, 0.1f, 0.0f});  // exhausts tucked under the waist
-  kit.Spots(hull, kMuscle, L * 0.3f, -L * 0.3f, 0.55f, 0.4f);
+  kit.Spots(hull, kMuscle, L * 0.3f, -L * 0.3f, 0.55f, 0.34f);
   kit.BrakeLamps({hw * 0.62f, H * 0.68f, tail - 0.02f}, {s.width * 0.26f, H * 0.1f, 0.05f});
   return kit.Finish();
 }

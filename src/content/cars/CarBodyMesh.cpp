@@ -54,6 +54,9 @@ void CarBodyMesh::Polygon(Layer layer, const std::vector<Vector3>& corners, cons
     std::reverse(c.begin(), c.end());
     n = -n;
   }
+  // A loft's quads need not be flat; split along the shorter diagonal, which is the same one on a part's
+  // left and right, so the two flanks mirror each other exactly.
+  if (c.size() == 4 && glm::length(c[1] - c[3]) < glm::length(c[0] - c[2])) std::rotate(c.begin(), c.begin() + 1, c.end());
   for (std::size_t i = 1; i + 1 < c.size(); ++i) {
     Triangle t{{c[0], c[i], c[i + 1]}, n};
     // Front faces wind so that cross(b - a, c - a) is their normal.

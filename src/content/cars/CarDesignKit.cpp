@@ -105,9 +105,15 @@ float CarDesignKit::TopAt(const std::vector<Ring>& rings, float z) { return Ring
 
 Vector3 CarDesignKit::FlankAt(const std::vector<Ring>& rings, const Profile& profile, float z) {
   const Ring r = RingAt(rings, z);
-  float widest = 0.0f;
+  float widest = 0.0f, height = 0.0f;
+  int corners = 0;
   for (const CarBodyMesh::Corner& c : profile) widest = std::max(widest, c.x);
-  return {r.x + widest * r.halfWidth, (r.bottom + r.top) * 0.5f, z};
+  for (const CarBodyMesh::Corner& c : profile) {
+    if (c.x < widest - 1e-3f) continue;
+    height += c.y;
+    ++corners;
+  }
+  return {r.x + widest * r.halfWidth, r.bottom + height / static_cast<float>(corners) * (r.top - r.bottom), z};
 }
 
 void CarDesignKit::Canopy(const std::vector<Ring>& hull, float cx, float half, float back, float front,

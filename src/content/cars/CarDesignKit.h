@@ -48,7 +48,8 @@ class CarDesignKit {
   static void Pod(CarBodyMesh& m, float radius, float length);
 
   // The roof of a loft at `z` (its rings' tops, interpolated), and the point of its right flank that stands
-  // out furthest, at mid height (all of the flank above and below it lies further in).
+  // out furthest (the middle of the upright part where the profile has one): all of the flank above and
+  // below it lies further in, so a flat decal there touches the body without sinking into it.
   static float TopAt(const std::vector<Ring>& rings, float z);
   static Vector3 FlankAt(const std::vector<Ring>& rings, const Profile& profile, float z);
   static Ring RingAt(const std::vector<Ring>& rings, float z);

@@ -15,11 +15,11 @@ constexpr auto kTrim = CarBodyMesh::kTrim;
 constexpr auto kLamp = CarBodyMesh::kLamp;
 
 // The authored tail fins: one on the centre line, or a pair at ±x leaning out by `cant` degrees.
-void TailFins(CarDesignKit& kit, float x, float y, float z, float cant, float chord) {
+void TailFins(CarDesignKit& kit, float x, float y, float z, float cant, float chord, float thickness = 0.05f) {
   const CarBodyShape& s = kit.shape();
   if (s.fins <= 0) return;
   CarBodyMesh fin = kit.Mesh();
-  CarDesignKit::Fin(fin, s.finHeight, chord);
+  CarDesignKit::Fin(fin, s.finHeight, chord, thickness);
   if (s.fins == 1) {
     kit.Add("Fin", fin, {0.0f, y, z});
     return;
@@ -72,7 +72,7 @@ CarBodyDesign Wedge(const CarBodyShape& s) {
   kit.Canopy(hull, 0.0f, hw * 0.48f, s.canopyOffset - s.canopyLength * 0.5f,
              s.canopyOffset + s.canopyLength * 0.5f, s.canopyHeight, CarDesignKit::Hexagon());
   const float finX = hw * 0.8f, finY = H * 0.95f, finZ = tail + 0.12f;
-  TailFins(kit, finX, finY, finZ, 55.0f, std::max(0.45f, L * 0.15f));
+  TailFins(kit, finX, finY, finZ, 40.0f, std::max(0.5f, L * 0.18f), 0.09f);
   if (s.spoilerHeight > 0.0f) {
     CarBodyMesh wing = kit.Mesh();
     CarDesignKit::Wing(wing, kPaint, finX, 0.5f, s.spoilerHeight, 0.05f);

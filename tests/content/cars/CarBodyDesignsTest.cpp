@@ -134,5 +134,85 @@ TEST_F(CarBodyDesignsTest, OneSilhouetteAtAnotherCarsProportionsKeepsItsOutline)
   }
 }
 
+// Every triangle of a part in the car's space, with the part's own normal.
+struct Facet {
+  Vector3 a, b, c, n;
+};
+
+std::vector<Facet> Facets(const CarBodyPart& part) {
+  std::vector<Facet> out;
+  const auto& v = part.built.mesh->vertices();
+  const auto& normals = part.built.mesh->normals();
+  const auto& idx = part.built.mesh->triangles();
+  for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+    auto at = [&](std::size_t k) { return part.position + part.rotation * v[idx[i + k]]; };
+    out.push_back({at(0), at(1), at(2), part.rotation * normals[idx[i]]});
+  }
+  return out;
+}
+
+// How far along the ray the nearest facet of the body is; a large number for none.
+float Distance(const CarBodyDesign& design, const Vector3& from, const Vector3& dir) {
+  float nearest = 1e9f;
+  for (const CarBodyPart& part : design.parts) {
+    for (const Facet& f : Facets(part)) {
+      const Vector3 e1 = f.b - f.a, e2 = f.c - f.a, p = glm::cross(dir, e2);
+      const float det = glm::dot(e1, p);
+      if (std::abs(det) < 1e-8f) continue;
+      const Vector3 t = from - f.a;
+      const float u = glm::dot(t, p) / det;
+      const Vector3 q = glm::cross(t, e1);
+      const float w = glm::dot(dir, q) / det, d = glm::dot(e2, q) / det;
+      if (u < -1e-4f || w < -1e-4f || u + w > 1.0f + 1e-4f || d <= 0.0f) continue;
+      nearest = std::min(nearest, d);
+    }
+  }
+  return nearest;
+}
+
+TEST_F(CarBodyDesignsTest, EveryPartIsClosedAndFacesOut) {
+  for (const CarModelEntry& entry : catalog.Entries()) {
+    for (const CarBodyPart& part : CarBodyDesigns::For(entry.body).parts) {
+      SCOPED_TRACE(entry.car->car_Name + " " + part.name);
+      ASSERT_EQ(part.built.layers.size(), static_cast<std::size_t>(part.built.mesh->subMeshCount()));
+      // Wound so the renderer's back-face culling keeps the outside: cross(b - a, c - a) along the normal.
+      // And the volume it encloses counts up: a solid turned inside out would take away from it.
+      int inward = 0;
+      float volume = 0.0f;
+      for (const Facet& f : Facets(part)) {
+        inward += glm::dot(glm::cross(f.b - f.a, f.c - f.a), f.n) <= 0.0f;
+        volume += glm::dot(f.a, glm::cross(f.b, f.c)) / 6.0f;
+      }
+      EXPECT_EQ(inward, 0);
+      EXPECT_GT(volume, 0.0f);
+    }
+  }
+}
+
+// The decals, the brake lamps and the thruster glows sit on the body, not floating off it or sunk in it.
+TEST_F(CarBodyDesignsTest, TheSpotsSitOnTheBody) {
+  constexpr float kBack = 0.4f, kTolerance = 0.05f;
+  for (const CarModelEntry& entry : catalog.Entries()) {
+    SCOPED_TRACE(entry.car->car_Name);
+    const CarBodyDesign& d = CarBodyDesigns::For(entry.body);
+    struct Spot {
+      const char* name;
+      Vector3 at, out;
+      float gap;  // how far off the surface it is meant to be
+    };
+    std::vector<Spot> spots = {{"hood decal", d.hood.position, d.hood.normal, 0.012f},
+                               {"left decal", d.flankLeft.position, d.flankLeft.normal, 0.012f},
+                               {"right decal", d.flankRight.position, d.flankRight.normal, 0.012f}};
+    for (const Vector3& lamp : d.brakeLamps)
+      spots.push_back({"brake lamp", lamp + Vector3(0.0f, 0.0f, -d.brakeLampSize.z * 0.5f), Vec3::back, 0.0f});
+    ASSERT_FALSE(d.thrusters.empty());
+    for (const CarNozzle& n : d.thrusters) spots.push_back({"thruster", n.position, Vec3::back, 0.0f});
+    for (const Spot& spot : spots) {
+      const float found = Distance(d, spot.at + spot.out * kBack, -spot.out);
+      EXPECT_NEAR(found, kBack + spot.gap, kTolerance) << spot.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hl

@@ -1,6 +1,6 @@
 // The garage's six cars side by side in a 1280x720 window, each on the stock wheel set: from three
-// quarters ahead, from the side and from above. The frames are written to /tmp/hoverline_cars_front.png,
-// /tmp/hoverline_cars_side.png and /tmp/hoverline_cars_top.png for a person to look at.
+// quarters ahead, from the side, from behind (as the race shows the opponents) and from above. The frames
+// are written to /tmp/hoverline_cars_front.png, _side.png, _back.png and _top.png for a person to look at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,14 +37,16 @@ struct View {
 };
 
 
-// Three across and two deep on the ground; stacked three across and two high in the air for the side view,
-// so no car hides another.
+// Three across and two deep on the ground; three along and two high in the air for the side view, three
+// across and two high for the view from behind, so no car hides another.
 Vector3 OnGround(int i) { return {static_cast<float>(i % 3 - 1) * 5.5f, 0.0f, static_cast<float>(i / 3) * -7.0f}; }
+Vector3 InRows(int i) { return {static_cast<float>(i % 3 - 1) * 3.2f, static_cast<float>(1 - i / 3) * 2.4f, 0.0f}; }
 Vector3 OnWall(int i) { return {0.0f, static_cast<float>(1 - i / 3) * 2.6f, static_cast<float>(i % 3 - 1) * 6.0f}; }
 
 const View kViews[] = {
     {"/tmp/hoverline_cars_front.png", {-11.0f, 8.5f, 12.0f}, {0.0f, 0.2f, -3.5f}, OnGround, 0.0f},
     {"/tmp/hoverline_cars_side.png", {-24.0f, 1.3f, 0.0f}, {0.0f, 1.3f, 0.0f}, OnWall, 0.0f},
+    {"/tmp/hoverline_cars_back.png", {0.0f, 2.8f, -19.0f}, {0.0f, 1.2f, 0.0f}, InRows, 0.0f},
     // Looking straight down the lookAt point only gives the height; the picture's top is ahead.
     {"/tmp/hoverline_cars_top.png", {0.0f, 28.0f, -3.5f}, {0.0f, 0.0f, -3.5f}, OnGround, 0.0f},
 };
