@@ -124,10 +124,10 @@ CarBodyDesign Pod(const CarBodyShape& s) {
   const float mouthZ = nacelle.z - podLen * 0.5f - 0.01f;
   CarBodyMesh pod = kit.Mesh();
   CarDesignKit::Pod(pod, podR, podLen);
-  CarDesignKit::Nozzle(pod, {0.0f, 0.0f, -podLen * 0.5f - 0.01f}, podR * 0.62f, 0.25f);
+  CarDesignKit::Nozzle(pod, {0.0f, 0.0f, -podLen * 0.5f - 0.01f}, podR * 0.75f, 0.25f);
   for (float side : {-1.0f, 1.0f}) {
     kit.Add(side < 0 ? "Nacelle_L" : "Nacelle_R", pod, {side * nacelle.x, nacelle.y, nacelle.z});
-    kit.Thruster({side * nacelle.x, nacelle.y, mouthZ - 0.01f}, podR * 0.62f);
+    kit.Thruster({side * nacelle.x, nacelle.y, mouthZ - 0.01f}, podR * 0.75f);
   }
   if (s.fins > 0) {
     CarBodyMesh fin = kit.Mesh();

@@ -149,7 +149,7 @@ void BuildThrusters(const CarBodyDesign& design, Transform* body) {
   for (const CarNozzle& nozzle : design.thrusters) {
     const char* name = design.thrusters.size() == 1 ? "Thruster" : (i++ % 2 == 0 ? "Thruster_L" : "Thruster_R");
     GameObject* h = Part(name, body, haloQuad, halo, nozzle.position - Vector3(0.0f, 0.0f, 0.02f));
-    h->transform().SetLocalScale({nozzle.radius * 3.4f, nozzle.radius * 2.8f, 1.0f});
+    h->transform().SetLocalScale({nozzle.radius * 6.5f, nozzle.radius * 5.5f, 1.0f});  // the halo spills past the mouth
     GameObject* c = Part("Core", &h->transform(), haloQuad, core, {0.0f, 0.0f, -0.01f});
     c->transform().SetLocalScale({0.45f, 0.6f, 1.0f});
     for (GameObject* g : {h, c}) g->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCasting::Off;
