@@ -1,16 +1,16 @@
 #include "progress/CarEnums.h"
 
-#include "platform/core/EnumNames.h"
-
 #include <array>
+
+#include "platform/core/EnumNames.h"
 
 namespace hl {
 namespace {
 constexpr std::array<std::string_view, 5> kClassNames = {"A", "B", "C", "D", "S"};
 constexpr std::array<std::string_view, kItemTypeCount> kItemNames = {"Paint", "Wheel", "Decal", "Wrap",
                                                                      "Suspension"};
-constexpr std::array<std::string_view, kCarSilhouetteCount> kSilhouetteNames = {"wedge",  "muscle", "pod",
-                                                                                "needle", "hauler", "catamaran"};
+constexpr std::array<std::string_view, kCarSilhouetteCount> kSilhouetteNames = {
+    "wedge", "muscle", "pod", "needle", "hauler", "catamaran"};
 
 using EnumNames::FromName;
 using EnumNames::Name;

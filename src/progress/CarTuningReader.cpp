@@ -140,8 +140,8 @@ CarTuning ReadCarTuning(const DataReader& car) {
 CarBodyShape ReadCarBody(const DataReader& car) {
   DataReader r(car.Member("body"), car.Where("body"));
   r.OnlyKnown({"length", "width", "height", "noseLength", "noseHeight", "noseWidth", "canopyLength",
-               "canopyHeight", "canopyOffset", "fins", "finHeight", "spoilerHeight", "sidePods",
-               "wheelInset", "silhouette"});
+               "canopyHeight", "canopyOffset", "fins", "finHeight", "spoilerHeight", "sidePods", "wheelInset",
+               "silhouette"});
   CarBodyShape b;
   b.length = r.Float("length", 2.0f, 8.0f);
   b.width = r.Float("width", 1.0f, 4.0f);

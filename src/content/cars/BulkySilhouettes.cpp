@@ -100,6 +100,7 @@ CarBodyDesign Pod(const CarBodyShape& s) {
   const float L = s.length, H = s.height, hw = kit.halfWidth(), tail = kit.tail(), nose = kit.nose();
   const Profile& round = CarDesignKit::Rounded();
   // An egg from above and from the side.
+  // clang-format off
   const std::vector<Ring> hull = {
       {tail, hw * 0.3f, H * 0.3f, H * 0.62f},
       {-L * 0.375f, hw * 0.66f, H * 0.1f, H * 0.86f},
@@ -109,6 +110,7 @@ CarBodyDesign Pod(const CarBodyShape& s) {
       {L * 0.375f, hw * 0.66f, H * 0.1f, H * 0.74f},
       {nose, hw * 0.25f, H * 0.3f, H * 0.46f},
   };
+  // clang-format on
   CarBodyMesh m = kit.Mesh();
   m.Loft(kPaint, hull, round);
   m.Box(kTrim, {0.0f, H * 0.12f, L * 0.3f}, {hw * 0.62f, 0.1f, 0.34f}, 0.03f);
@@ -137,7 +139,8 @@ CarBodyDesign Pod(const CarBodyShape& s) {
       kit.Add("Fin", fin, {0.0f, CarDesignKit::TopAt(hull, tail + 0.3f) - 0.02f, tail + 0.3f});
     } else {
       for (float side : {-1.0f, 1.0f})
-        kit.Add(side < 0 ? "Fin_L" : "Fin_R", fin, {side * nacelle.x, y, z}, Quat::Euler(0.0f, 0.0f, -side * 20.0f));
+        kit.Add(side < 0 ? "Fin_L" : "Fin_R", fin, {side * nacelle.x, y, z},
+                Quat::Euler(0.0f, 0.0f, -side * 20.0f));
     }
   }
   if (s.spoilerHeight > 0.0f) {
@@ -204,8 +207,8 @@ CarBodyDesign Hauler(const CarBodyShape& s) {
   kit.Add("Canopy", glass, Vec3::zero, Quat::identity, true);
   CarBodyMesh roof = kit.Mesh();
   const float roofLen = cabFront - cabBack - 0.28f;
-  roof.Box(kPaint, {0.0f, H + ch + 0.03f, cabBack + roofLen * 0.5f - 0.02f}, {s.width * 0.88f, 0.07f, roofLen},
-           0.03f);
+  roof.Box(kPaint, {0.0f, H + ch + 0.03f, cabBack + roofLen * 0.5f - 0.02f},
+           {s.width * 0.88f, 0.07f, roofLen}, 0.03f);
   for (float side : {-1.0f, 1.0f})
     roof.Box(kPaint, {side * hw * 0.84f, H + ch * 0.5f, cabBack + 0.04f}, {0.1f, ch, 0.1f});
   kit.Add("Cab", roof);
@@ -224,9 +227,12 @@ CarBodyDesign Hauler(const CarBodyShape& s) {
   if (s.fins > 0) {
     CarBodyMesh fin = kit.Mesh();
     CarDesignKit::Fin(fin, s.finHeight, 0.5f, 0.06f);
-    if (s.fins == 1) kit.Add("Fin", fin, {0.0f, H, tail + 0.1f});
-    else
-      for (float side : {-1.0f, 1.0f}) kit.Add(side < 0 ? "Fin_L" : "Fin_R", fin, {side * hw * 0.85f, H, tail + 0.1f});
+    if (s.fins == 1) {
+      kit.Add("Fin", fin, {0.0f, H, tail + 0.1f});
+    } else {
+      for (float side : {-1.0f, 1.0f})
+        kit.Add(side < 0 ? "Fin_L" : "Fin_R", fin, {side * hw * 0.85f, H, tail + 0.1f});
+    }
   }
   kit.Spots(hull, box, nose - hood * 0.5f, tail + 0.4f, 0.5f, 0.55f);
   kit.BrakeLamps({hw * 0.82f, H * 0.72f, tail - 0.015f}, {hw * 0.24f, H * 0.14f, 0.05f});

@@ -8,12 +8,18 @@ namespace hl {
 
 CarBodyDesign CarBodyDesigns::Make(const CarBodyShape& shape) {
   switch (shape.silhouette) {
-    case CarSilhouette::Muscle: return car_silhouettes::Muscle(shape);
-    case CarSilhouette::Pod: return car_silhouettes::Pod(shape);
-    case CarSilhouette::Needle: return car_silhouettes::Needle(shape);
-    case CarSilhouette::Hauler: return car_silhouettes::Hauler(shape);
-    case CarSilhouette::Catamaran: return car_silhouettes::Catamaran(shape);
-    case CarSilhouette::Wedge: break;
+    case CarSilhouette::Muscle:
+      return car_silhouettes::Muscle(shape);
+    case CarSilhouette::Pod:
+      return car_silhouettes::Pod(shape);
+    case CarSilhouette::Needle:
+      return car_silhouettes::Needle(shape);
+    case CarSilhouette::Hauler:
+      return car_silhouettes::Hauler(shape);
+    case CarSilhouette::Catamaran:
+      return car_silhouettes::Catamaran(shape);
+    case CarSilhouette::Wedge:
+      break;
   }
   return car_silhouettes::Wedge(shape);
 }

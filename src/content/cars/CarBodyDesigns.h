@@ -43,7 +43,7 @@ struct CarBodyDesign {
   std::vector<CarNozzle> thrusters;
   Vector3 brakeLamps[2];
   Vector3 brakeLampSize{0.3f, 0.08f, 0.05f};
-  Vector3 exhaust{0.0f};      // where the nitro flames start, mid-tail
+  Vector3 exhaust{0.0f};       // where the nitro flames start, mid-tail
   float exhaustSpread = 0.4f;  // how far apart across the tail they burn
 };
 

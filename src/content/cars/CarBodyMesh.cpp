@@ -56,7 +56,8 @@ void CarBodyMesh::Polygon(Layer layer, const std::vector<Vector3>& corners, cons
   }
   // A loft's quads need not be flat; split along the shorter diagonal, which is the same one on a part's
   // left and right, so the two flanks mirror each other exactly.
-  if (c.size() == 4 && glm::length(c[1] - c[3]) < glm::length(c[0] - c[2])) std::rotate(c.begin(), c.begin() + 1, c.end());
+  if (c.size() == 4 && glm::length(c[1] - c[3]) < glm::length(c[0] - c[2]))
+    std::rotate(c.begin(), c.begin() + 1, c.end());
   for (std::size_t i = 1; i + 1 < c.size(); ++i) {
     Triangle t{{c[0], c[i], c[i + 1]}, n};
     // Front faces wind so that cross(b - a, c - a) is their normal.
@@ -88,9 +89,10 @@ void CarBodyMesh::Loft(Layer layer, const std::vector<Ring>& rings, const Profil
       const std::size_t m = (k + 1) % n;
       const std::vector<Vector3> quad = {prev[k], prev[m], next[m], next[k]};
       const Vector3 mid = Centre(quad);
-      const float t = std::abs(b.z - a.z) > kSame ? std::clamp((mid.z - a.z) / (b.z - a.z), 0.0f, 1.0f) : 0.5f;
-      const Vector3 axis(a.x + (b.x - a.x) * t, (a.bottom + a.top + (b.bottom + b.top - a.bottom - a.top) * t) * 0.5f,
-                         mid.z);
+      const float t =
+          std::abs(b.z - a.z) > kSame ? std::clamp((mid.z - a.z) / (b.z - a.z), 0.0f, 1.0f) : 0.5f;
+      const Vector3 axis(a.x + (b.x - a.x) * t,
+                         (a.bottom + a.top + (b.bottom + b.top - a.bottom - a.top) * t) * 0.5f, mid.z);
       Polygon(layer, quad, mid - axis);
     }
     prev = next;

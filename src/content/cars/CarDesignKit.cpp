@@ -60,8 +60,10 @@ void CarDesignKit::Wing(CarBodyMesh& m, CarBodyMesh::Layer layer, float halfSpan
                         float z, float thickness) {
   const float c = chord * 0.5f, t = thickness;
   // Thick and round at the leading edge, thin at the trailing one, the tail kicked up a little.
-  const std::vector<Vector2> outline = {{z + c, y + t * 0.45f}, {z + c * 0.75f, y + t},
-                                        {z - c, y + t * 0.75f}, {z - c, y + t * 0.35f},
+  const std::vector<Vector2> outline = {{z + c, y + t * 0.45f},
+                                        {z + c * 0.75f, y + t},
+                                        {z - c, y + t * 0.75f},
+                                        {z - c, y + t * 0.35f},
                                         {z + c * 0.6f, y}};
   m.Extrude(layer, outline, Vec3::forward, Vec3::up, Vec3::right, -halfSpan, halfSpan);
 }
@@ -113,7 +115,8 @@ Vector3 CarDesignKit::FlankAt(const std::vector<Ring>& rings, const Profile& pro
     height += c.y;
     ++corners;
   }
-  return {r.x + widest * r.halfWidth, r.bottom + height / static_cast<float>(corners) * (r.top - r.bottom), z};
+  return {r.x + widest * r.halfWidth, r.bottom + height / static_cast<float>(corners) * (r.top - r.bottom),
+          z};
 }
 
 void CarDesignKit::Canopy(const std::vector<Ring>& hull, float cx, float half, float back, float front,
@@ -136,7 +139,9 @@ void CarDesignKit::Canopy(const std::vector<Ring>& hull, float cx, float half, f
   design.parts.push_back({"Canopy", m.Build("Canopy"), Vec3::zero, Quat::identity, true});
 }
 
-void CarDesignKit::Thruster(const Vector3& mouth, float radius) { design.thrusters.push_back({mouth, radius}); }
+void CarDesignKit::Thruster(const Vector3& mouth, float radius) {
+  design.thrusters.push_back({mouth, radius});
+}
 
 void CarDesignKit::Spots(const std::vector<Ring>& hull, const Profile& profile, float hoodZ, float flankZ,
                          float hoodSize, float flankSize) {

@@ -66,8 +66,10 @@ void BuildParts(const CarBodyDesign& design, Transform* body, const std::shared_
     auto* renderer = part->GetComponent<MeshRenderer>();
     renderer->materials.clear();
     for (CarBodyMesh::Layer layer : p.built.layers) {
-      if (layer == CarBodyMesh::kPaint) renderer->materials.push_back(p.glass ? glass : paint);
-      else renderer->materials.push_back(layer == CarBodyMesh::kTrim ? trim : lamp);
+      if (layer == CarBodyMesh::kPaint)
+        renderer->materials.push_back(p.glass ? glass : paint);
+      else
+        renderer->materials.push_back(layer == CarBodyMesh::kTrim ? trim : lamp);
     }
   }
 }
@@ -147,9 +149,11 @@ void BuildThrusters(const CarBodyDesign& design, Transform* body) {
   static const auto haloQuad = MeshBuilder::Quad(Vector2(1.0f));
   int i = 0;
   for (const CarNozzle& nozzle : design.thrusters) {
-    const char* name = design.thrusters.size() == 1 ? "Thruster" : (i++ % 2 == 0 ? "Thruster_L" : "Thruster_R");
+    const char* name =
+        design.thrusters.size() == 1 ? "Thruster" : (i++ % 2 == 0 ? "Thruster_L" : "Thruster_R");
     GameObject* h = Part(name, body, haloQuad, halo, nozzle.position - Vector3(0.0f, 0.0f, 0.02f));
-    h->transform().SetLocalScale({nozzle.radius * 6.5f, nozzle.radius * 5.5f, 1.0f});  // the halo spills past the mouth
+    h->transform().SetLocalScale(
+        {nozzle.radius * 6.5f, nozzle.radius * 5.5f, 1.0f});  // the halo spills past the mouth
     GameObject* c = Part("Core", &h->transform(), haloQuad, core, {0.0f, 0.0f, -0.01f});
     c->transform().SetLocalScale({0.45f, 0.6f, 1.0f});
     for (GameObject* g : {h, c}) g->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCasting::Off;

@@ -1,7 +1,8 @@
 #pragma once
 // The car models of the garage and the race, as prefabs "car/<index>" built from each car's authored body
-// proportions and silhouette (CarBodyDesigns). Each root carries the car's CarCustomizer (linked to its Cars asset), a Rigidbody and a box
-// collider around the body, and the named mounts the car's behaviour uses:
+// proportions and silhouette (CarBodyDesigns). Each root carries the car's CarCustomizer (linked to its Cars
+// asset), a Rigidbody and a box collider sized by the proportions alone, and the named mounts the car's
+// behaviour uses:
 //
 //   car root                  CarCustomizer, Rigidbody, BoxCollider
 //     carBody_point           home mount of the body

@@ -15,7 +15,8 @@ constexpr auto kTrim = CarBodyMesh::kTrim;
 constexpr auto kLamp = CarBodyMesh::kLamp;
 
 // The authored tail fins: one on the centre line, or a pair at ±x leaning out by `cant` degrees.
-void TailFins(CarDesignKit& kit, float x, float y, float z, float cant, float chord, float thickness = 0.05f) {
+void TailFins(CarDesignKit& kit, float x, float y, float z, float cant, float chord,
+              float thickness = 0.05f) {
   const CarBodyShape& s = kit.shape();
   if (s.fins <= 0) return;
   CarBodyMesh fin = kit.Mesh();
@@ -57,7 +58,8 @@ CarBodyDesign Wedge(const CarBodyShape& s) {
     const Vector3 flank = CarDesignKit::FlankAt(hull, WedgeProfile(), -L * 0.24f);
     m.Box(kTrim, {side * (flank.x - 0.02f), H * 0.42f, -L * 0.24f}, {0.08f, H * 0.32f, L * 0.16f}, 0.03f);
     const float lampZ = nose - s.noseLength * 0.45f;
-    m.Box(kLamp, {side * hw * 0.3f, CarDesignKit::TopAt(hull, lampZ) - 0.01f, lampZ}, {hw * 0.26f, 0.04f, 0.14f});
+    m.Box(kLamp, {side * hw * 0.3f, CarDesignKit::TopAt(hull, lampZ) - 0.01f, lampZ},
+          {hw * 0.26f, 0.04f, 0.14f});
   }
   m.Box(kTrim, {0.0f, 0.03f, nose - 0.4f}, {hw * 0.6f, 0.04f, 0.6f});
   m.Box(kTrim, {0.0f, 0.12f, tail + 0.05f}, {hw * 1.5f, 0.1f, 0.16f});
@@ -197,7 +199,8 @@ CarBodyDesign Catamaran(const CarBodyShape& s) {
       kit.Add(side < 0 ? "SidePod_L" : "SidePod_R", intake, {side * (hw + 0.03f), H * 0.55f, -L * 0.18f});
   }
   kit.Canopy(pod, 0.0f, hw * 0.24f, s.canopyOffset - s.canopyLength * 0.5f,
-             std::min(s.canopyOffset + s.canopyLength * 0.5f, L * 0.22f), s.canopyHeight, CarDesignKit::Rounded());
+             std::min(s.canopyOffset + s.canopyLength * 0.5f, L * 0.22f), s.canopyHeight,
+             CarDesignKit::Rounded());
   TailFins(kit, x0, H * 0.8f, tail + 0.32f, 6.0f, std::max(0.4f, L * 0.14f));
   if (s.spoilerHeight > 0.0f) {
     CarBodyMesh wing = kit.Mesh();

@@ -1,5 +1,3 @@
-#include "content/cars/CarBodyDesigns.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "content/TextureLibrary.h"
+#include "content/cars/CarBodyDesigns.h"
 #include "progress/CarCatalog.h"
 #include "support/TempDataFolder.h"
 
@@ -68,8 +67,10 @@ class Outline {
   }
   void Fill(const std::array<Vector2, 3>& t) {
     const Vector2 lo = glm::min(t[0], glm::min(t[1], t[2])), hi = glm::max(t[0], glm::max(t[1], t[2]));
-    for (int y = std::max(0, static_cast<int>(lo.y)); y < std::min(kAcross, static_cast<int>(hi.y) + 1); ++y) {
-      for (int x = std::max(0, static_cast<int>(lo.x)); x < std::min(kAlong, static_cast<int>(hi.x) + 1); ++x) {
+    for (int y = std::max(0, static_cast<int>(lo.y)); y < std::min(kAcross, static_cast<int>(hi.y) + 1);
+         ++y) {
+      for (int x = std::max(0, static_cast<int>(lo.x)); x < std::min(kAlong, static_cast<int>(hi.x) + 1);
+           ++x) {
         const Vector2 c(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
         const float e0 = Edge(t[0], t[1], c), e1 = Edge(t[1], t[2], c), e2 = Edge(t[2], t[0], c);
         if ((e0 >= 0 && e1 >= 0 && e2 >= 0) || (e0 <= 0 && e1 <= 0 && e2 <= 0)) cells[y * kAlong + x] = true;
@@ -108,8 +109,8 @@ TEST_F(CarBodyDesignsTest, EveryTwoCarsDifferInOutlineFromTheSideAndFromAbove) {
       for (std::size_t b = a + 1; b < outlines.size(); ++b) {
         const float likeness = outlines[a].Likeness(outlines[b]);
         EXPECT_LT(likeness, kSameShape)
-            << catalog.Car(static_cast<int>(a))->car_Name << " and " << catalog.Car(static_cast<int>(b))->car_Name
-            << " share one outline (" << likeness << ")";
+            << catalog.Car(static_cast<int>(a))->car_Name << " and "
+            << catalog.Car(static_cast<int>(b))->car_Name << " share one outline (" << likeness << ")";
       }
     }
   }
@@ -204,7 +205,8 @@ TEST_F(CarBodyDesignsTest, TheSpotsSitOnTheBody) {
                                {"left decal", d.flankLeft.position, d.flankLeft.normal, 0.012f},
                                {"right decal", d.flankRight.position, d.flankRight.normal, 0.012f}};
     for (const Vector3& lamp : d.brakeLamps)
-      spots.push_back({"brake lamp", lamp + Vector3(0.0f, 0.0f, -d.brakeLampSize.z * 0.5f), Vec3::back, 0.0f});
+      spots.push_back(
+          {"brake lamp", lamp + Vector3(0.0f, 0.0f, -d.brakeLampSize.z * 0.5f), Vec3::back, 0.0f});
     ASSERT_FALSE(d.thrusters.empty());
     for (const CarNozzle& n : d.thrusters) spots.push_back({"thruster", n.position, Vec3::back, 0.0f});
     for (const Spot& spot : spots) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "content/TextureLibrary.h"
 #include "content/cars/CarModels.h"
 #include "content/cars/WheelSetModels.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
@@ -31,26 +31,28 @@ const Color kBackdrop{0.55f, 0.6f, 0.68f, 1.0f};
 struct View {
   const char* file;
   Vector3 camera, lookAt;
-  // Where car i stands and which way it faces (yaw in degrees).
-  Vector3 (*place)(int i);
-  float yaw;
+  Vector3 (*place)(int i);  // where car i stands, facing +Z
 };
-
 
 // Three across and two deep on the ground; three along and two high in the air for the side view, three
 // across and two high for the view from behind, so no car hides another.
-Vector3 OnGround(int i) { return {static_cast<float>(i % 3 - 1) * 5.5f, 0.0f, static_cast<float>(i / 3) * -7.0f}; }
-Vector3 InRows(int i) { return {static_cast<float>(i % 3 - 1) * 3.2f, static_cast<float>(1 - i / 3) * 2.4f, 0.0f}; }
-Vector3 OnWall(int i) { return {0.0f, static_cast<float>(1 - i / 3) * 2.6f, static_cast<float>(i % 3 - 1) * 6.0f}; }
+Vector3 OnGround(int i) {
+  return {static_cast<float>(i % 3 - 1) * 5.5f, 0.0f, static_cast<float>(i / 3) * -7.0f};
+}
+Vector3 InRows(int i) {
+  return {static_cast<float>(i % 3 - 1) * 3.2f, static_cast<float>(1 - i / 3) * 2.4f, 0.0f};
+}
+Vector3 OnWall(int i) {
+  return {0.0f, static_cast<float>(1 - i / 3) * 2.6f, static_cast<float>(i % 3 - 1) * 6.0f};
+}
 
 const View kViews[] = {
-    {"/tmp/hoverline_cars_front.png", {-11.0f, 8.5f, 12.0f}, {0.0f, 0.2f, -3.5f}, OnGround, 0.0f},
-    {"/tmp/hoverline_cars_side.png", {-24.0f, 1.3f, 0.0f}, {0.0f, 1.3f, 0.0f}, OnWall, 0.0f},
-    {"/tmp/hoverline_cars_back.png", {0.0f, 2.8f, -19.0f}, {0.0f, 1.2f, 0.0f}, InRows, 0.0f},
+    {"/tmp/hoverline_cars_front.png", {-11.0f, 8.5f, 12.0f}, {0.0f, 0.2f, -3.5f}, OnGround},
+    {"/tmp/hoverline_cars_side.png", {-24.0f, 1.3f, 0.0f}, {0.0f, 1.3f, 0.0f}, OnWall},
+    {"/tmp/hoverline_cars_back.png", {0.0f, 2.8f, -19.0f}, {0.0f, 1.2f, 0.0f}, InRows},
     // Looking straight down the lookAt point only gives the height; the picture's top is ahead.
-    {"/tmp/hoverline_cars_top.png", {0.0f, 28.0f, -3.5f}, {0.0f, 0.0f, -3.5f}, OnGround, 0.0f},
+    {"/tmp/hoverline_cars_top.png", {0.0f, 28.0f, -3.5f}, {0.0f, 0.0f, -3.5f}, OnGround},
 };
-
 
 int DifferingPixels(const std::vector<std::uint8_t>& rgba) {
   int n = 0;
@@ -124,7 +126,6 @@ TEST(GlCarLineup, EveryCarIsDrawnFromEverySide) {
     for (std::size_t i = 0; i < cars.size(); ++i) {
       for (std::size_t k = 0; k < cars.size(); ++k) cars[k]->SetActive(k == i);
       cars[i]->transform().SetPosition(view.place(static_cast<int>(i)));
-      cars[i]->transform().SetRotation(Quat::Euler(0.0f, view.yaw, 0.0f));
       Frames(1);
       std::vector<std::uint8_t> pixels;
       ASSERT_TRUE(renderer.ReadPixels(0, 0, kW, kH, pixels));
