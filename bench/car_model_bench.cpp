@@ -7,7 +7,8 @@
 //               decal spots, the shadow spot);
 //   car_tris    the same with the stock wheel set on its four anchors: what a race draws per opponent,
 //               before the race's brake lamps;
-//   renderers   the mesh renderers of the model with its wheels (each one a draw call at least).
+//   renderers   the mesh renderers of the model with its wheels;
+//   draws       their sub-meshes: the draw calls the car costs when all of it is in view.
 // No renderer: no uploads are measured. The physics world is there so the collider and body register.
 //
 // Run it pinned to two cores on a quiet machine: `taskset -c 0,1 build/car_model_bench`.
@@ -35,6 +36,7 @@ using namespace hl;
 struct Drawn {
   long long triangles = 0;
   long long renderers = 0;
+  long long draws = 0;
 };
 
 Drawn Count(GameObject& root) {
@@ -45,6 +47,7 @@ Drawn Count(GameObject& root) {
     if (!r->mesh) continue;
     d.triangles += r->mesh->triangleCount();
     ++d.renderers;
+    d.draws += r->mesh->subMeshCount();
   }
   return d;
 }
@@ -89,6 +92,7 @@ void BM_BuildCar(benchmark::State& state) {
   state.counters["body_tris"] = static_cast<double>(body.triangles);
   state.counters["car_tris"] = static_cast<double>(body.triangles + set.triangles);
   state.counters["renderers"] = static_cast<double>(body.renderers + set.renderers);
+  state.counters["draws"] = static_cast<double>(body.draws + set.draws);
   state.SetLabel(entry->car->car_Name);
 }
 BENCHMARK(BM_BuildCar)->DenseRange(0, 5);

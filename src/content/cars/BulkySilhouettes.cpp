@@ -118,7 +118,6 @@ CarBodyDesign Pod(const CarBodyShape& s) {
     const float z = L * 0.36f;
     m.Box(kLamp, {side * hw * 0.32f, CarDesignKit::TopAt(hull, z) - 0.04f, z}, {hw * 0.26f, 0.08f, 0.2f});
   }
-  kit.Add("Hull", m);
 
   // The nacelles stand out of the egg's narrowing tail; they hold the thrusters and the fins.
   const float podR = std::min(H * 0.26f, hw * 0.22f), podLen = L * 0.36f;
@@ -128,9 +127,10 @@ CarBodyDesign Pod(const CarBodyShape& s) {
   CarDesignKit::Pod(pod, podR, podLen);
   CarDesignKit::Nozzle(pod, {0.0f, 0.0f, -podLen * 0.5f - 0.01f}, podR * 0.75f, 0.25f);
   for (float side : {-1.0f, 1.0f}) {
-    kit.Add(side < 0 ? "Nacelle_L" : "Nacelle_R", pod, {side * nacelle.x, nacelle.y, nacelle.z});
+    m.Append(pod, {side * nacelle.x, nacelle.y, nacelle.z}, Quat::identity);
     kit.Thruster({side * nacelle.x, nacelle.y, mouthZ - 0.01f}, podR * 0.75f);
   }
+  kit.Add("Hull", m);  // the nacelles are one piece with it
   if (s.fins > 0) {
     CarBodyMesh fin = kit.Mesh();
     CarDesignKit::Fin(fin, s.finHeight, podLen * 0.5f);
@@ -194,7 +194,6 @@ CarBodyDesign Hauler(const CarBodyShape& s) {
     kit.Thruster(mouth, r);
     CarDesignKit::Stack(m, {side * hw * 0.84f, H - 0.02f, cabBack - 0.12f}, 0.06f, s.canopyHeight * 1.2f);
   }
-  kit.Add("Hull", m);
 
   // The cab: glass all round under a painted roof, the windscreen raked back.
   const float cabFront = s.canopyOffset + s.canopyLength * 0.5f, ch = s.canopyHeight;
@@ -205,13 +204,13 @@ CarBodyDesign Hauler(const CarBodyShape& s) {
               {cabFront, hw * 0.84f, H - 0.03f, H + 0.1f}},
              box);
   kit.Add("Canopy", glass, Vec3::zero, Quat::identity, true);
-  CarBodyMesh roof = kit.Mesh();
+  CarBodyMesh& roof = m;  // the roof and its pillars are one piece with the hull
   const float roofLen = cabFront - cabBack - 0.28f;
   roof.Box(kPaint, {0.0f, H + ch + 0.03f, cabBack + roofLen * 0.5f - 0.02f},
            {s.width * 0.88f, 0.07f, roofLen}, 0.03f);
   for (float side : {-1.0f, 1.0f})
     roof.Box(kPaint, {side * hw * 0.84f, H + ch * 0.5f, cabBack + 0.04f}, {0.1f, ch, 0.1f});
-  kit.Add("Cab", roof);
+  kit.Add("Hull", m);
   if (s.spoilerHeight > 0.0f) {
     // The light bar over the windscreen.
     CarBodyMesh bar = kit.Mesh();

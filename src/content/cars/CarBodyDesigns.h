@@ -17,11 +17,12 @@
 namespace hl {
 
 struct CarBodyPart {
-  std::string name;  // "Hull", "Canopy", "Fin_L", "Spoiler", "SidePod_R", ...
-  CarBodyMesh::Built built;
+  enum class Look { Paint, Glass, Lamps };
+  std::string name;  // "Hull", "Canopy", "Fin_L", "Spoiler", "SidePod_R", "Lamps", ...
+  std::shared_ptr<Mesh> mesh;
   Vector3 position{0.0f};
   Quaternion rotation = Quat::identity;
-  bool glass = false;  // its first layer is the canopy's glass, not the paint
+  Look look = Look::Paint;  // the body's paint (its trim a shade of it), the canopy's glass, or the lamps
 };
 
 // A flat spot on the body's surface, `normal` pointing out of it.

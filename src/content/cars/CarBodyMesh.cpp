@@ -143,22 +143,49 @@ Vector2 CarBodyMesh::Uv(const Vector3& p, const Vector3& n) const {
   return {across, up};
 }
 
-CarBodyMesh::Built CarBodyMesh::Build(const char* name) const {
+namespace {
+
+void Emit(MeshBuilder& b, const std::array<Vector3, 3>& p, const Vector3& n, const Vector2 (&uv)[3],
+          const Color& shade) {
+  const std::uint32_t i = b.AddVertex(p[0], n, uv[0], shade);
+  b.AddVertex(p[1], n, uv[1], shade);
+  b.AddVertex(p[2], n, uv[2], shade);
+  b.AddTriangle(i, i + 1, i + 2);
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> CarBodyMesh::Build(const char* name) const {
+  if (layers[kPaint].empty() && layers[kTrim].empty()) return nullptr;
   MeshBuilder b;
-  Built built;
-  for (int l = 0; l < kLayerCount; ++l) {
-    if (layers[l].empty()) continue;
-    if (!built.layers.empty()) b.NextSubMesh();
-    built.layers.push_back(static_cast<Layer>(l));
+  const Color trim(kTrimShade, kTrimShade, kTrimShade, 1.0f);
+  for (Layer l : {kPaint, kTrim}) {
     for (const Triangle& t : layers[l]) {
-      const std::uint32_t i = b.AddVertex(t.p[0], t.n, Uv(t.p[0], t.n));
-      b.AddVertex(t.p[1], t.n, Uv(t.p[1], t.n));
-      b.AddVertex(t.p[2], t.n, Uv(t.p[2], t.n));
-      b.AddTriangle(i, i + 1, i + 2);
+      const Vector2 uv[3] = {Uv(t.p[0], t.n), Uv(t.p[1], t.n), Uv(t.p[2], t.n)};
+      Emit(b, t.p, t.n, uv, l == kTrim ? trim : Colors::White);
     }
   }
-  built.mesh = b.Build(name);
-  return built;
+  return b.Build(name);
+}
+
+std::shared_ptr<Mesh> CarBodyMesh::BuildLamps(const char* name) const {
+  if (layers[kLamp].empty()) return nullptr;
+  MeshBuilder b;
+  for (const Triangle& t : layers[kLamp]) {
+    const Vector2 uv[3] = {Vector2(0.0f), Vector2(0.0f), Vector2(0.0f)};
+    Emit(b, t.p, t.n, uv, Colors::White);
+  }
+  return b.Build(name);
+}
+
+void CarBodyMesh::Append(const CarBodyMesh& part, const Vector3& position, const Quaternion& rotation) {
+  for (int l = 0; l < kLayerCount; ++l) {
+    for (const Triangle& t : part.layers[l]) {
+      layers[l].push_back(
+          {{position + rotation * t.p[0], position + rotation * t.p[1], position + rotation * t.p[2]},
+           rotation * t.n});
+    }
+  }
 }
 
 }  // namespace hl

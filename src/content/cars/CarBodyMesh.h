@@ -1,8 +1,10 @@
 #pragma once
 // Puts together one part of a procedural hover-car body out of flat facets: lofts of cross-section rings,
-// extruded outlines and polygons. Every facet goes into one of three layers, which become the mesh's
-// sub-meshes in that order (a layer nothing went into is left out): the paint, the dark trim (intakes,
-// vents, nozzles, bumpers) and the lamps. Coordinates are the car's: +Z forward, y = 0 the underside.
+// extruded outlines and polygons. Every facet goes into one of three layers: the paint, the trim (intakes,
+// vents, nozzles, bumpers) and the lamps. The paint and the trim are one mesh drawn with the body's
+// material, the trim a dark shade of it through the vertex colour (so it costs no draw of its own); the
+// lamps, unlit, are handed out as facets for the whole body's lamps to be gathered into one mesh.
+// Coordinates are the car's: +Z forward, y = 0 the underside.
 //
 // Texture coordinates are planar across the whole car (a side seen from the side, the top from above), so
 // a wrap runs on from one facet to the next instead of starting over on each.
@@ -34,10 +36,8 @@ class CarBodyMesh {
   };
   using Profile = std::vector<Corner>;
 
-  struct Built {
-    std::shared_ptr<Mesh> mesh;
-    std::vector<Layer> layers;  // the layer of each sub-mesh
-  };
+  // The share of the paint's colour left on the trim.
+  static constexpr float kTrimShade = 0.16f;
 
   // `span`: the car's width, height and length, over which the texture coordinates run.
   explicit CarBodyMesh(const Vector3& span);
@@ -53,7 +53,12 @@ class CarBodyMesh {
   // A box with its edges along X, Y and Z, the corners of its sides seen from the side cut off by `bevel`.
   void Box(Layer layer, const Vector3& centre, const Vector3& size, float bevel = 0.0f);
 
-  Built Build(const char* name) const;
+  // The paint and trim as one mesh (null when there are none).
+  std::shared_ptr<Mesh> Build(const char* name) const;
+  // The layers of `part`, moved by `position` and `rotation`, added to this one's.
+  void Append(const CarBodyMesh& part, const Vector3& position, const Quaternion& rotation);
+  // Only the lamp layer, as a mesh of its own (null when there are no lamps).
+  std::shared_ptr<Mesh> BuildLamps(const char* name) const;
 
   // The corners of a ring with `profile`, right half first, from the floor up, then the left half down.
   static std::vector<Vector3> RingCorners(const Ring& ring, const Profile& profile);

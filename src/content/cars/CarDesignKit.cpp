@@ -38,13 +38,16 @@ const CarDesignKit::Profile& CarDesignKit::Boxy() {
   return p;
 }
 
-CarDesignKit::CarDesignKit(const CarBodyShape& shape) : s(shape) {}
+CarDesignKit::CarDesignKit(const CarBodyShape& shape) : s(shape), lamps(Mesh()) {}
 
 CarBodyMesh CarDesignKit::Mesh() const { return CarBodyMesh({s.width, s.height, s.length}); }
 
 void CarDesignKit::Add(const char* name, const CarBodyMesh& mesh, const Vector3& position,
                        const Quaternion& rotation, bool glass) {
-  design.parts.push_back({name, mesh.Build(name), position, rotation, glass});
+  lamps.Append(mesh, position, rotation);
+  using Look = CarBodyPart::Look;
+  if (auto built = mesh.Build(name))
+    design.parts.push_back({name, built, position, rotation, glass ? Look::Glass : Look::Paint});
 }
 
 void CarDesignKit::Fin(CarBodyMesh& m, float height, float chord, float thickness) {
@@ -136,7 +139,7 @@ void CarDesignKit::Canopy(const std::vector<Ring>& hull, float cx, float half, f
   m.Loft(CarBodyMesh::kPaint, rings, profile);
   // The frame the glass sits in, at its foot.
   m.Box(CarBodyMesh::kTrim, {cx, seat(back) + 0.04f, back + 0.02f}, {half * 1.3f, 0.1f, 0.08f});
-  design.parts.push_back({"Canopy", m.Build("Canopy"), Vec3::zero, Quat::identity, true});
+  Add("Canopy", m, Vec3::zero, Quat::identity, true);
 }
 
 void CarDesignKit::Thruster(const Vector3& mouth, float radius) {
@@ -159,6 +162,8 @@ void CarDesignKit::BrakeLamps(const Vector3& right, const Vector3& size) {
 }
 
 CarBodyDesign CarDesignKit::Finish() {
+  if (auto lit = lamps.BuildLamps("Lamps"))
+    design.parts.push_back({"Lamps", lit, Vec3::zero, Quat::identity, CarBodyPart::Look::Lamps});
   if (!design.thrusters.empty()) {
     float y = 0.0f, spread = 0.0f;
     for (const CarNozzle& n : design.thrusters) {

@@ -31,6 +31,7 @@ class CarDesignKit {
 
   // A fresh mesh for one part, its texture spread over the whole car.
   CarBodyMesh Mesh() const;
+  // A part; its lamps join the body's one lamp mesh.
   void Add(const char* name, const CarBodyMesh& mesh, const Vector3& position = Vec3::zero,
            const Quaternion& rotation = Quat::identity, bool glass = false);
 
@@ -68,6 +69,7 @@ class CarDesignKit {
  private:
   const CarBodyShape& s;
   CarBodyDesign design;
+  CarBodyMesh lamps;
 };
 
 }  // namespace hl

@@ -36,16 +36,6 @@ GameObject* Mount(const char* name, Transform* parent, const Vector3& position =
   return mount;
 }
 
-const std::shared_ptr<Material>& Trim() {
-  static const std::shared_ptr<Material> trim = [] {
-    auto m = std::make_shared<Material>(Color(0.1f, 0.11f, 0.13f, 1.0f));
-    m->name = "CarTrim";
-    m->glossiness = 0.5f;
-    return m;
-  }();
-  return trim;
-}
-
 // Head and marker lamps: unlit, so they read in the shade and at night.
 const std::shared_ptr<Material>& Lamp() {
   static const std::shared_ptr<Material> lamp = [] {
@@ -56,21 +46,14 @@ const std::shared_ptr<Material>& Lamp() {
   return lamp;
 }
 
-// The body's parts, each sub-mesh with the material of its layer: the paint (or the glass, on the canopy),
-// the trim or the lamps.
+// The body's parts, each drawn with the material of its look.
 void BuildParts(const CarBodyDesign& design, Transform* body, const std::shared_ptr<Material>& paint,
-                const std::shared_ptr<Material>& glass, const std::shared_ptr<Material>& trim,
-                const std::shared_ptr<Material>& lamp) {
+                const std::shared_ptr<Material>& glass, const std::shared_ptr<Material>& lamps) {
+  using Look = CarBodyPart::Look;
   for (const CarBodyPart& p : design.parts) {
-    GameObject* part = Part(p.name.c_str(), body, p.built.mesh, paint, p.position, p.rotation);
-    auto* renderer = part->GetComponent<MeshRenderer>();
-    renderer->materials.clear();
-    for (CarBodyMesh::Layer layer : p.built.layers) {
-      if (layer == CarBodyMesh::kPaint)
-        renderer->materials.push_back(p.glass ? glass : paint);
-      else
-        renderer->materials.push_back(layer == CarBodyMesh::kTrim ? trim : lamp);
-    }
+    const auto& mat = p.look == Look::Paint ? paint : (p.look == Look::Glass ? glass : lamps);
+    GameObject* part = Part(p.name.c_str(), body, p.mesh, mat, p.position, p.rotation);
+    if (p.look == Look::Lamps) part->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCasting::Off;
   }
 }
 
@@ -122,7 +105,7 @@ void BuildBody(const CarModelEntry& entry, GameObject& root, CarCustomizer& cust
   paint->glossiness = 0.7f;  // polished: the sun glints on it as the car turns
   customizer.carBody_mat = paint;
   customizer.material = paint;
-  BuildParts(design, body, paint, Glass(), Trim(), Lamp());
+  BuildParts(design, body, paint, Glass(), Lamp());
   BuildThrusters(design, body);
   BuildDecals(design, body, customizer);
 }
@@ -207,7 +190,7 @@ GameObject* CarModels::BuildGhost(const CarModelEntry& entry) {
   auto look = std::make_shared<Material>(Color(0.55f, 0.85f, 1.0f, 0.35f), Material::Shader::Unlit);
   look->name = "Ghost";
   look->transparent = true;
-  BuildParts(CarBodyDesigns::For(entry.body), body, look, look, look, look);
+  BuildParts(CarBodyDesigns::For(entry.body), body, look, look, look);
   std::vector<MeshRenderer*> parts;
   root->GetComponentsInChildren(parts);
   for (MeshRenderer* part : parts) part->isStatic = true;

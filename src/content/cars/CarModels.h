@@ -8,8 +8,9 @@
 //     carBody_point           home mount of the body
 //       CarBody               the visual body that rolls and spins
 //         Suspension          car_body: the pose suspension items give the body
-//           Hull, Canopy and the silhouette's own parts (Hull_*, Wings, Cab, Nacelle_*), Fin*, Spoiler,
-//           SidePod*: the paint on each shares carBody_mat, the trim and lamps their own materials
+//           Hull, Canopy, Fin*, Spoiler, SidePod*   all but the glass share carBody_mat, their dark
+//                                                   trim a shade of it
+//           Lamps                   every head and marker lamp of the body, unlit
 //           Thruster_L, Thruster_R  (the glows in the nozzles)
 //           Decal_Hood, Decal_Left, Decal_Right     (decalPos, one shared decal material)
 //     wheels_point            home mount of the wheels

@@ -116,10 +116,9 @@ CarBodyDesign Needle(const CarBodyShape& s) {
     CarDesignKit::Nozzle(m, mouth, r);
     kit.Thruster(mouth, r);
   }
-  kit.Add("Hull", m);
 
-  // Both wings in one piece, flat under the fuselage's belt, with a pod and a lamp at each tip.
-  CarBodyMesh wings = kit.Mesh();
+  // Both wings, flat under the fuselage's belt, with a pod and a lamp at each tip: one piece with the hull.
+  CarBodyMesh& wings = m;
   const float wingY = H * 0.26f;
   for (float side : {-1.0f, 1.0f}) {
     const std::vector<Vector2> outline = {{side * fw * 0.8f, -L * 0.45f},
@@ -130,7 +129,7 @@ CarBodyDesign Needle(const CarBodyShape& s) {
     wings.Box(kTrim, {side * (hw - 0.04f), wingY + 0.03f, -L * 0.38f}, {0.1f, 0.12f, L * 0.2f}, 0.03f);
     wings.Box(kLamp, {side * (hw - 0.04f), wingY + 0.03f, -L * 0.28f + 0.02f}, {0.07f, 0.07f, 0.06f});
   }
-  kit.Add("Wings", wings);
+  kit.Add("Hull", m);
 
   kit.Canopy(hull, 0.0f, fw * 0.85f, s.canopyOffset - s.canopyLength * 0.5f,
              s.canopyOffset + s.canopyLength * 0.5f, s.canopyHeight, CarDesignKit::Rounded());
@@ -162,8 +161,8 @@ CarBodyDesign Catamaran(const CarBodyShape& s) {
                              {nose, hh * 0.12f, 0.12f, H * 0.26f, x}};
   };
   const float r = hh * 0.62f;
+  CarBodyMesh m = kit.Mesh();  // both hulls and the bridge: one piece
   for (float side : {-1.0f, 1.0f}) {
-    CarBodyMesh m = kit.Mesh();
     const std::vector<Ring> rings = hullRings(side * x0);
     m.Loft(kPaint, rings, kHull);
     m.Box(kLamp, {side * x0, H * 0.28f, nose - 0.3f}, {hh * 0.45f, 0.06f, 0.2f});
@@ -171,7 +170,6 @@ CarBodyDesign Catamaran(const CarBodyShape& s) {
     const Vector3 mouth(side * x0, H * 0.46f, tail - 0.01f);
     CarDesignKit::Nozzle(m, mouth, r);
     kit.Thruster(mouth, r);
-    kit.Add(side < 0 ? "Hull_L" : "Hull_R", m);
   }
 
   // The bridge: a thick wing between the hulls, and the pod on it.
@@ -181,7 +179,7 @@ CarBodyDesign Catamaran(const CarBodyShape& s) {
       {L * 0.1f, hw * 0.28f, H * 0.3f, H * 0.92f},
       {L * 0.3f, hw * 0.08f, H * 0.42f, H * 0.56f},
   };
-  CarBodyMesh bridge = kit.Mesh();
+  CarBodyMesh& bridge = m;
   bridge.Loft(kPaint, pod, CarDesignKit::Rounded());
   const std::vector<Vector2> deck = {{tail + 0.25f, H * 0.34f},
                                      {L * 0.08f, H * 0.4f},
@@ -189,7 +187,7 @@ CarBodyDesign Catamaran(const CarBodyShape& s) {
                                      {tail + 0.4f, H * 0.62f}};
   bridge.Extrude(kPaint, deck, Vec3::forward, Vec3::up, Vec3::right, -x0, x0);
   bridge.Box(kTrim, {0.0f, H * 0.3f, L * 0.08f - 0.05f}, {x0 * 1.6f, 0.05f, 0.12f});
-  kit.Add("Hull", bridge);
+  kit.Add("Hull", m);
 
   if (s.sidePods) {
     CarBodyMesh intake = kit.Mesh();

@@ -28,7 +28,7 @@ class Outline {
     std::vector<std::array<Vector2, 3>> tris;
     Vector2 lo(1e9f), hi(-1e9f);
     for (const CarBodyPart& part : design.parts) {
-      const Mesh& mesh = *part.built.mesh;
+      const Mesh& mesh = *part.mesh;
       const auto& v = mesh.vertices();
       const auto& idx = mesh.triangles();
       for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
@@ -142,9 +142,9 @@ struct Facet {
 
 std::vector<Facet> Facets(const CarBodyPart& part) {
   std::vector<Facet> out;
-  const auto& v = part.built.mesh->vertices();
-  const auto& normals = part.built.mesh->normals();
-  const auto& idx = part.built.mesh->triangles();
+  const auto& v = part.mesh->vertices();
+  const auto& normals = part.mesh->normals();
+  const auto& idx = part.mesh->triangles();
   for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
     auto at = [&](std::size_t k) { return part.position + part.rotation * v[idx[i + k]]; };
     out.push_back({at(0), at(1), at(2), part.rotation * normals[idx[i]]});
@@ -175,7 +175,7 @@ TEST_F(CarBodyDesignsTest, EveryPartIsClosedAndFacesOut) {
   for (const CarModelEntry& entry : catalog.Entries()) {
     for (const CarBodyPart& part : CarBodyDesigns::For(entry.body).parts) {
       SCOPED_TRACE(entry.car->car_Name + " " + part.name);
-      ASSERT_EQ(part.built.layers.size(), static_cast<std::size_t>(part.built.mesh->subMeshCount()));
+      ASSERT_TRUE(part.mesh);
       // Wound so the renderer's back-face culling keeps the outside: cross(b - a, c - a) along the normal.
       // And the volume it encloses counts up: a solid turned inside out would take away from it.
       int inward = 0;
