@@ -1,6 +1,7 @@
-// The garage's six cars side by side in a 1280x720 window, each on the stock wheel set: from three
-// quarters ahead, from the side, from behind (as the race shows the opponents) and from above. The frames
-// are written to /tmp/hoverline_cars_front.png, _side.png, _back.png and _top.png for a person to look at.
+// The garage's six cars side by side in a 1280x720 window, each on the stock wheel set with a star decal:
+// from three quarters ahead, from the side, from behind (as the race shows the opponents) and from above. The
+// frames are written to /tmp/hoverline_cars_front.png, _side.png, _back.png and _top.png for a person to look
+// at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Screenshot.h"
 #include "platform/window/Window.h"
@@ -104,7 +106,9 @@ TEST(GlCarLineup, EveryCarIsDrawnFromEverySide) {
     GameObject* car = CarModels::Build(*catalog.Entry(i), nullptr);
     auto* customizer = car->GetComponent<CarCustomizer>();
     customizer->SetWheelTransforms(WheelSetModels::Build(0, nullptr));
-    for (Transform* decal : customizer->decalPos) decal->gameObject()->SetActive(false);  // none chosen
+    // A decal on its spots, as the garage shows one: they share one material.
+    customizer->decalPos[0]->gameObject()->GetComponent<MeshRenderer>()->material()->mainTexture =
+        TextureLibrary::Get("decal_star");
     cars.push_back(car);
   }
   std::vector<std::uint8_t> empty;
