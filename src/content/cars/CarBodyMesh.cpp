@@ -9,6 +9,7 @@ namespace hl {
 namespace {
 
 constexpr float kSame = 1e-5f;
+constexpr float kFlat = 0.999f;  // the cosine between a quad's halves up to which it is drawn as one facet
 
 // Newell's normal: sound for any planar polygon, and a fair average for a slightly twisted loft quad.
 Vector3 PolygonNormal(const std::vector<Vector3>& c) {
@@ -58,12 +59,19 @@ void CarBodyMesh::Polygon(Layer layer, const std::vector<Vector3>& corners, cons
   // left and right, so the two flanks mirror each other exactly.
   if (c.size() == 4 && glm::length(c[1] - c[3]) < glm::length(c[0] - c[2]))
     std::rotate(c.begin(), c.begin() + 1, c.end());
-  for (std::size_t i = 1; i + 1 < c.size(); ++i) {
-    Triangle t{{c[0], c[i], c[i + 1]}, n};
-    // Front faces wind so that cross(b - a, c - a) is their normal.
-    if (glm::dot(glm::cross(t.p[1] - t.p[0], t.p[2] - t.p[0]), n) < 0.0f) std::swap(t.p[1], t.p[2]);
-    layers[layer].push_back(t);
+  if (c.size() == 4) {
+    const Vector3 n1 = glm::cross(c[1] - c[0], c[2] - c[0]), n2 = glm::cross(c[2] - c[0], c[3] - c[0]);
+    const float l1 = glm::length(n1), l2 = glm::length(n2);
+    // A twisted quad: its two halves are lit and culled each by its own plane.
+    if (l1 > kSame && l2 > kSame && glm::dot(n1 / l1, n2 / l2) < kFlat) {
+      Polygon(layer, {c[0], c[1], c[2]}, outward);
+      Polygon(layer, {c[0], c[2], c[3]}, outward);
+      return;
+    }
   }
+  // Front faces wind so that cross(b - a, c - a) is their normal.
+  if (glm::dot(glm::cross(c[1] - c[0], c[2] - c[0]), n) < 0.0f) std::reverse(c.begin() + 1, c.end());
+  layers[layer].push_back({std::move(c), n});
 }
 
 std::vector<Vector3> CarBodyMesh::RingCorners(const Ring& r, const Profile& profile) {
@@ -145,12 +153,11 @@ Vector2 CarBodyMesh::Uv(const Vector3& p, const Vector3& n) const {
 
 namespace {
 
-void Emit(MeshBuilder& b, const std::array<Vector3, 3>& p, const Vector3& n, const Vector2 (&uv)[3],
-          const Color& shade) {
-  const std::uint32_t i = b.AddVertex(p[0], n, uv[0], shade);
-  b.AddVertex(p[1], n, uv[1], shade);
-  b.AddVertex(p[2], n, uv[2], shade);
-  b.AddTriangle(i, i + 1, i + 2);
+template <class UvOf>
+void Emit(MeshBuilder& b, const std::vector<Vector3>& p, const Vector3& n, const Color& shade, UvOf uv) {
+  const std::uint32_t first = b.AddVertex(p[0], n, uv(p[0]), shade);
+  for (std::size_t i = 1; i < p.size(); ++i) b.AddVertex(p[i], n, uv(p[i]), shade);
+  for (std::uint32_t i = 1; i + 1 < p.size(); ++i) b.AddTriangle(first, first + i, first + i + 1);
 }
 
 }  // namespace
@@ -160,10 +167,8 @@ std::shared_ptr<Mesh> CarBodyMesh::Build(const char* name) const {
   MeshBuilder b;
   const Color trim(kTrimShade, kTrimShade, kTrimShade, 1.0f);
   for (Layer l : {kPaint, kTrim}) {
-    for (const Triangle& t : layers[l]) {
-      const Vector2 uv[3] = {Uv(t.p[0], t.n), Uv(t.p[1], t.n), Uv(t.p[2], t.n)};
-      Emit(b, t.p, t.n, uv, l == kTrim ? trim : Colors::White);
-    }
+    for (const Facet& f : layers[l])
+      Emit(b, f.p, f.n, l == kTrim ? trim : Colors::White, [&](const Vector3& p) { return Uv(p, f.n); });
   }
   return b.Build(name);
 }
@@ -171,19 +176,17 @@ std::shared_ptr<Mesh> CarBodyMesh::Build(const char* name) const {
 std::shared_ptr<Mesh> CarBodyMesh::BuildLamps(const char* name) const {
   if (layers[kLamp].empty()) return nullptr;
   MeshBuilder b;
-  for (const Triangle& t : layers[kLamp]) {
-    const Vector2 uv[3] = {Vector2(0.0f), Vector2(0.0f), Vector2(0.0f)};
-    Emit(b, t.p, t.n, uv, Colors::White);
-  }
+  for (const Facet& f : layers[kLamp])
+    Emit(b, f.p, f.n, Colors::White, [](const Vector3&) { return Vector2(0.0f); });
   return b.Build(name);
 }
 
 void CarBodyMesh::Append(const CarBodyMesh& part, const Vector3& position, const Quaternion& rotation) {
   for (int l = 0; l < kLayerCount; ++l) {
-    for (const Triangle& t : part.layers[l]) {
-      layers[l].push_back(
-          {{position + rotation * t.p[0], position + rotation * t.p[1], position + rotation * t.p[2]},
-           rotation * t.n});
+    for (const Facet& f : part.layers[l]) {
+      Facet moved{f.p, rotation * f.n};
+      for (Vector3& p : moved.p) p = position + rotation * p;
+      layers[l].push_back(std::move(moved));
     }
   }
 }

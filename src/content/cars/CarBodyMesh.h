@@ -64,14 +64,16 @@ class CarBodyMesh {
   static std::vector<Vector3> RingCorners(const Ring& ring, const Profile& profile);
 
  private:
-  struct Triangle {
-    std::array<Vector3, 3> p;
+  // A flat convex facet, its corners wound so that a fan from the first keeps the front outside. Its
+  // triangles share its corners.
+  struct Facet {
+    std::vector<Vector3> p;
     Vector3 n;
   };
   Vector2 Uv(const Vector3& p, const Vector3& n) const;
 
   Vector3 span;
-  std::array<std::vector<Triangle>, kLayerCount> layers;
+  std::array<std::vector<Facet>, kLayerCount> layers;
 };
 
 }  // namespace hl
