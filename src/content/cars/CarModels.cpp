@@ -87,7 +87,7 @@ void BuildThrusters(const CarBodyDesign& design, Transform* body);
 // Dark tinted glass, opaque: a see-through canopy would be blended over the body behind it, pixel by pixel,
 // and the player's own car fills a good part of the screen.
 std::shared_ptr<Material> Glass() {
-  auto glass = std::make_shared<Material>(Color(0.08f, 0.12f, 0.18f, 1.0f));
+  auto glass = std::make_shared<Material>(Color(0.12f, 0.18f, 0.27f, 1.0f));
   glass->name = "Canopy";
   glass->glossiness = 0.9f;
   return glass;
