@@ -1,6 +1,8 @@
 #pragma once
 // The proportions of a car's procedural hover-car body, authored per car in data/cars.json and turned into
 // meshes by the car model builder. Lengths are world units; the body points along +Z.
+#include "progress/CarEnums.h"
+
 namespace hl {
 
 struct CarBodyShape {
@@ -18,6 +20,10 @@ struct CarBodyShape {
   float spoilerHeight = 0.0f;  // 0: no rear wing
   bool sidePods = false;       // intake pods along the flanks
   float wheelInset = 0.35f;    // wheel anchors this far in from the body's corners
+  // Only the look: the collider and the mounts come from the numbers above, whatever the outline.
+  CarSilhouette silhouette = CarSilhouette::Wedge;
+
+  bool operator==(const CarBodyShape&) const = default;
 };
 
 }  // namespace hl

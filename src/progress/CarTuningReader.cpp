@@ -140,8 +140,8 @@ CarTuning ReadCarTuning(const DataReader& car) {
 CarBodyShape ReadCarBody(const DataReader& car) {
   DataReader r(car.Member("body"), car.Where("body"));
   r.OnlyKnown({"length", "width", "height", "noseLength", "noseHeight", "noseWidth", "canopyLength",
-               "canopyHeight", "canopyOffset", "fins", "finHeight", "spoilerHeight", "sidePods",
-               "wheelInset"});
+               "canopyHeight", "canopyOffset", "fins", "finHeight", "spoilerHeight", "sidePods", "wheelInset",
+               "silhouette"});
   CarBodyShape b;
   b.length = r.Float("length", 2.0f, 8.0f);
   b.width = r.Float("width", 1.0f, 4.0f);
@@ -158,6 +158,9 @@ CarBodyShape ReadCarBody(const DataReader& car) {
   b.spoilerHeight = r.Float("spoilerHeight", 0.0f, 1.5f);
   b.sidePods = r.Bool("sidePods");
   b.wheelInset = r.Float("wheelInset", 0.0f, std::min(b.length, b.width) / 2.0f);
+  if (r.Has("silhouette"))
+    b.silhouette = r.Enum<CarSilhouette>("silhouette", CarSilhouetteFromName,
+                                         "wedge, muscle, pod, needle, hauler, catamaran");
   return b;
 }
 

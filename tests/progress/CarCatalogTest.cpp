@@ -152,6 +152,8 @@ TEST(CarCatalog, BrokenDataIsRejectedNamingTheFileAndField) {
        "cars[0].tuning.maxGroundDist must reach further"},
       {"body too long", false, [](Json& j) { j["cars"][5]["body"]["length"] = 30; },
        "cars[5].body.length is 30"},
+      {"unknown silhouette", false, [](Json& j) { j["cars"][3]["body"]["silhouette"] = "blimp"; },
+       "cars[3].body.silhouette is \"blimp\", not one of wedge, muscle"},
       {"short unlock list", false,
        [](Json& j) {
          j["newPlayerCategories"][3]["UnlockItems"] = {true, false};
@@ -218,6 +220,17 @@ TEST(CarCatalog, AFailedReloadKeepsWhatWasLoaded) {
   EXPECT_EQ(catalog.Car(0), first);
   EXPECT_EQ(&catalog.Inventory(), inventory);
   EXPECT_EQ(catalog.Car(99), nullptr);
+}
+
+TEST(CarCatalog, TheSilhouetteIsReadAndALeftOutOneIsTheWedge) {
+  Json cars = Shipped(CarCatalog::kCarsFile);
+  cars["cars"][0]["body"].erase("silhouette");
+  cars["cars"][1]["body"]["silhouette"] = "hauler";
+  CarCatalog catalog;
+  std::string error;
+  ASSERT_TRUE(Load(catalog, cars, Shipped(CarCatalog::kInventoryFile), &error)) << error;
+  EXPECT_EQ(catalog.Entry(0)->body.silhouette, CarSilhouette::Wedge);
+  EXPECT_EQ(catalog.Entry(1)->body.silhouette, CarSilhouette::Hauler);
 }
 
 TEST(CarCatalog, TuningLeftOutKeepsTheControllerDefaults) {

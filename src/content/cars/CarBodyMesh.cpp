@@ -1,154 +1,194 @@
 #include "content/cars/CarBodyMesh.h"
 
 #include <algorithm>
-#include <array>
-#include <vector>
+#include <cmath>
 
 #include "platform/render/MeshBuilder.h"
 
 namespace hl {
 namespace {
 
-// A cross-section of a tapered solid: half width at the bottom and the top, and the two heights.
-struct Section {
-  float z, bottomHalf, topHalf, bottom, top;
-};
+constexpr float kSame = 1e-5f;
+constexpr float kFlat = 0.999f;  // the cosine between a quad's halves up to which it is drawn as one facet
 
-// Adds a quad whose front faces away from `inside`, whatever order the corners come in.
-void Face(MeshBuilder& b, const Vector3& inside, const Vector3& p0, const Vector3& p1, const Vector3& p2,
-          const Vector3& p3) {
-  const Vector3 n = glm::cross(p1 - p0, p2 - p0);
-  const Vector3 out = (p0 + p1 + p2 + p3) * 0.25f - inside;
-  if (glm::dot(n, out) >= 0.0f)
-    b.AddQuad(p0, p1, p2, p3);
-  else
-    b.AddQuad(p0, p3, p2, p1);
-}
-
-std::array<Vector3, 4> Corners(const Section& s, float xShift = 0.0f) {
-  return {Vector3(-s.bottomHalf + xShift, s.bottom, s.z), Vector3(-s.topHalf + xShift, s.top, s.z),
-          Vector3(s.topHalf + xShift, s.top, s.z), Vector3(s.bottomHalf + xShift, s.bottom, s.z)};
-}
-
-// Joins consecutive sections into one closed solid.
-void Loft(MeshBuilder& b, const std::vector<Section>& sections, float xShift = 0.0f) {
-  Vector3 inside(0.0f);
-  for (const Section& s : sections) inside += Vector3(xShift, (s.bottom + s.top) * 0.5f, s.z);
-  inside /= static_cast<float>(sections.size());
-  for (std::size_t i = 0; i + 1 < sections.size(); ++i) {
-    const auto a = Corners(sections[i], xShift), c = Corners(sections[i + 1], xShift);
-    for (int k = 0; k < 4; ++k) {
-      const int n = (k + 1) % 4;
-      Face(b, inside, a[k], a[n], c[n], c[k]);
-    }
+// Newell's normal: sound for any planar polygon, and a fair average for a slightly twisted loft quad.
+Vector3 PolygonNormal(const std::vector<Vector3>& c) {
+  Vector3 n(0.0f);
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    const Vector3& a = c[i];
+    const Vector3& b = c[(i + 1) % c.size()];
+    n.x += (a.y - b.y) * (a.z + b.z);
+    n.y += (a.z - b.z) * (a.x + b.x);
+    n.z += (a.x - b.x) * (a.y + b.y);
   }
-  const auto first = Corners(sections.front(), xShift), last = Corners(sections.back(), xShift);
-  Face(b, inside, first[0], first[1], first[2], first[3]);
-  Face(b, inside, last[0], last[1], last[2], last[3]);
+  return n;
+}
+
+Vector3 Centre(const std::vector<Vector3>& c) {
+  Vector3 sum(0.0f);
+  for (const Vector3& p : c) sum += p;
+  return sum / static_cast<float>(c.size());
+}
+
+// Corners that meet (a loft narrowing to a point) would only leave slivers.
+std::vector<Vector3> WithoutRepeats(const std::vector<Vector3>& corners) {
+  std::vector<Vector3> out;
+  for (const Vector3& p : corners) {
+    if (out.empty() || glm::length(p - out.back()) > kSame) out.push_back(p);
+  }
+  while (out.size() > 1 && glm::length(out.front() - out.back()) <= kSame) out.pop_back();
+  return out;
 }
 
 }  // namespace
 
-float CarBodyMesh::TopAt(const CarBodyShape& s, float z) {
-  const float noseStart = s.length / 2.0f - s.noseLength;
-  if (z <= noseStart || s.noseLength <= 0.0f) return s.height;
-  const float t = std::min((z - noseStart) / s.noseLength, 1.0f);
-  return s.height * (1.0f - t * (1.0f - s.noseHeight));
-}
+CarBodyMesh::CarBodyMesh(const Vector3& span) : span(span) {}
 
-// A slice of the hull: a six-sided ring, narrower at the floor and the roof than at the belt line where the
-// flanks bulge out, so light runs along the body in bands instead of over four flat sides.
-struct Ring {
-  float z, halfWidth, bottom, top;
-};
-
-std::array<Vector3, 6> RingCorners(const Ring& r) {
-  const float belt = r.bottom + (r.top - r.bottom) * 0.42f;
-  return {Vector3(-r.halfWidth * 0.82f, r.bottom, r.z),
-          Vector3(-r.halfWidth, belt, r.z),
-          Vector3(-r.halfWidth * 0.7f, r.top, r.z),
-          Vector3(r.halfWidth * 0.7f, r.top, r.z),
-          Vector3(r.halfWidth, belt, r.z),
-          Vector3(r.halfWidth * 0.82f, r.bottom, r.z)};
-}
-
-void LoftRings(MeshBuilder& b, const std::vector<Ring>& rings) {
-  Vector3 inside(0.0f);
-  for (const Ring& r : rings) inside += Vector3(0.0f, (r.bottom + r.top) * 0.5f, r.z);
-  inside /= static_cast<float>(rings.size());
-  for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
-    const auto a = RingCorners(rings[i]), c = RingCorners(rings[i + 1]);
-    for (std::size_t k = 0; k < 6; ++k) {
-      const std::size_t n = (k + 1) % 6;
-      Face(b, inside, a[k], a[n], c[n], c[k]);
+void CarBodyMesh::Polygon(Layer layer, const std::vector<Vector3>& corners, const Vector3& outward) {
+  std::vector<Vector3> c = WithoutRepeats(corners);
+  if (c.size() < 3) return;
+  Vector3 n = PolygonNormal(c);
+  const float area = glm::length(n);
+  if (area < kSame) return;
+  n /= area;
+  if (glm::dot(n, outward) < 0.0f) {
+    std::reverse(c.begin(), c.end());
+    n = -n;
+  }
+  // A loft's quads need not be flat; split along the shorter diagonal, which is the same one on a part's
+  // left and right, so the two flanks mirror each other exactly.
+  if (c.size() == 4 && glm::length(c[1] - c[3]) < glm::length(c[0] - c[2]))
+    std::rotate(c.begin(), c.begin() + 1, c.end());
+  if (c.size() == 4) {
+    const Vector3 n1 = glm::cross(c[1] - c[0], c[2] - c[0]), n2 = glm::cross(c[2] - c[0], c[3] - c[0]);
+    const float l1 = glm::length(n1), l2 = glm::length(n2);
+    // A twisted quad: its two halves are lit and culled each by its own plane.
+    if (l1 > kSame && l2 > kSame && glm::dot(n1 / l1, n2 / l2) < kFlat) {
+      Polygon(layer, {c[0], c[1], c[2]}, outward);
+      Polygon(layer, {c[0], c[2], c[3]}, outward);
+      return;
     }
   }
-  for (const auto& cap : {RingCorners(rings.front()), RingCorners(rings.back())}) {
-    Face(b, inside, cap[0], cap[1], cap[4], cap[5]);
-    Face(b, inside, cap[1], cap[2], cap[3], cap[4]);
-  }
+  // Front faces wind so that cross(b - a, c - a) is their normal.
+  if (glm::dot(glm::cross(c[1] - c[0], c[2] - c[0]), n) < 0.0f) std::reverse(c.begin() + 1, c.end());
+  layers[layer].push_back({std::move(c), n});
 }
 
-std::shared_ptr<Mesh> CarBodyMesh::Hull(const CarBodyShape& s) {
-  const float half = s.width / 2.0f, tail = -s.length / 2.0f, nose = s.length / 2.0f;
-  const float noseStart = nose - s.noseLength;
-  // A kicked-up tail with a bevelled edge, the full body, then the nose narrowing and falling in two steps.
-  std::vector<Ring> rings = {
-      {tail, half * 0.86f, 0.12f, s.height * 0.78f},
-      {tail + s.length * 0.06f, half * 0.96f, 0.03f, s.height * 0.93f},
-      {tail + s.length * 0.3f, half, 0.0f, s.height},
-      {noseStart, half * 0.98f, 0.0f, s.height},
-  };
-  if (s.noseLength > 0.0f) {
-    const float tipHalf = half * s.noseWidth;
-    for (float t : {0.35f, 0.7f}) {
-      const float z = noseStart + s.noseLength * t;
-      rings.push_back({z, half + (tipHalf - half) * t, 0.01f + 0.03f * t, TopAt(s, z)});
+std::vector<Vector3> CarBodyMesh::RingCorners(const Ring& r, const Profile& profile) {
+  std::vector<Vector3> out;
+  out.reserve(profile.size() * 2);
+  const float h = r.top - r.bottom;
+  for (const Corner& c : profile) out.emplace_back(r.x + c.x * r.halfWidth, r.bottom + c.y * h, r.z);
+  for (auto it = profile.rbegin(); it != profile.rend(); ++it)
+    out.emplace_back(r.x - it->x * r.halfWidth, r.bottom + it->y * h, r.z);
+  return out;
+}
+
+void CarBodyMesh::Loft(Layer layer, const std::vector<Ring>& rings, const Profile& profile) {
+  if (rings.size() < 2 || profile.empty()) return;
+  std::vector<Vector3> prev = RingCorners(rings.front(), profile);
+  Polygon(layer, prev, Vec3::back);
+  const std::size_t n = prev.size();
+  for (std::size_t i = 1; i < rings.size(); ++i) {
+    const Ring &a = rings[i - 1], &b = rings[i];
+    const std::vector<Vector3> next = RingCorners(b, profile);
+    // Out from the axis of this stretch of the loft, which need not be straight.
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::size_t m = (k + 1) % n;
+      const std::vector<Vector3> quad = {prev[k], prev[m], next[m], next[k]};
+      const Vector3 mid = Centre(quad);
+      const float t =
+          std::abs(b.z - a.z) > kSame ? std::clamp((mid.z - a.z) / (b.z - a.z), 0.0f, 1.0f) : 0.5f;
+      const Vector3 axis(a.x + (b.x - a.x) * t,
+                         (a.bottom + a.top + (b.bottom + b.top - a.bottom - a.top) * t) * 0.5f, mid.z);
+      Polygon(layer, quad, mid - axis);
     }
-    rings.push_back({nose, tipHalf, 0.06f, s.height * s.noseHeight});
+    prev = next;
   }
-  MeshBuilder b;
-  LoftRings(b, rings);
-  return b.Build("Hull");
+  Polygon(layer, prev, Vec3::forward);
 }
 
-std::shared_ptr<Mesh> CarBodyMesh::Canopy(const CarBodyShape& s) {
-  const float half = s.width * 0.28f, back = s.canopyOffset - s.canopyLength / 2.0f;
-  const float front = s.canopyOffset + s.canopyLength / 2.0f;
-  const float base = std::min(TopAt(s, back), TopAt(s, front)) - 0.02f;
-  const float peak = base + s.canopyHeight;
-  MeshBuilder b;
-  Loft(b, {{back, half, half * 0.5f, base, base + s.canopyHeight * 0.6f},
-           {s.canopyOffset - s.canopyLength * 0.1f, half, half * 0.7f, base, peak},
-           {front, half * 0.7f, half * 0.2f, base, base + 0.04f}});
-  return b.Build("Canopy");
+void CarBodyMesh::Extrude(Layer layer, const std::vector<Vector2>& outline, const Vector3& axisU,
+                          const Vector3& axisV, const Vector3& axisW, float w0, float w1) {
+  if (outline.size() < 3) return;
+  std::vector<Vector3> near, far;
+  for (const Vector2& p : outline) {
+    near.push_back(axisU * p.x + axisV * p.y + axisW * w0);
+    far.push_back(axisU * p.x + axisV * p.y + axisW * w1);
+  }
+  const Vector3 centre = (Centre(near) + Centre(far)) * 0.5f;
+  Polygon(layer, near, Centre(near) - centre);
+  Polygon(layer, far, Centre(far) - centre);
+  for (std::size_t k = 0; k < near.size(); ++k) {
+    const std::size_t m = (k + 1) % near.size();
+    const std::vector<Vector3> quad = {near[k], near[m], far[m], far[k]};
+    const Vector3 mid = Centre(quad);
+    // Out from the extrusion's axis through the outline's centre.
+    const Vector3 axisPoint = centre + axisW * glm::dot(mid - centre, axisW);
+    Polygon(layer, quad, mid - axisPoint);
+  }
 }
 
-std::shared_ptr<Mesh> CarBodyMesh::Fin(const CarBodyShape& s) {
-  const float thick = 0.04f, chord = std::max(0.4f, s.length * 0.16f), h = std::max(s.finHeight, 0.05f);
-  MeshBuilder b;
-  // Swept back: the tip sits behind the root.
-  Loft(b, {{-chord * 0.3f, thick, thick * 0.6f, 0.0f, h}, {chord, thick, thick * 0.6f, 0.0f, h * 0.15f}});
-  return b.Build("Fin");
+void CarBodyMesh::Box(Layer layer, const Vector3& c, const Vector3& size, float bevel) {
+  const float hz = size.z * 0.5f, hy = size.y * 0.5f;
+  const float b = std::min({bevel, hz * 0.9f, hy * 0.9f});
+  std::vector<Vector2> outline;
+  if (b > 0.0f) {
+    outline = {{-hz + b, -hy}, {hz - b, -hy}, {hz, -hy + b}, {hz, hy - b},
+               {hz - b, hy},   {-hz + b, hy}, {-hz, hy - b}, {-hz, -hy + b}};
+  } else {
+    outline = {{-hz, -hy}, {hz, -hy}, {hz, hy}, {-hz, hy}};
+  }
+  for (Vector2& p : outline) p += Vector2(c.z, c.y);
+  Extrude(layer, outline, Vec3::forward, Vec3::up, Vec3::right, c.x - size.x * 0.5f, c.x + size.x * 0.5f);
 }
 
-std::shared_ptr<Mesh> CarBodyMesh::Spoiler(const CarBodyShape& s) {
-  const float half = s.width * 0.48f, h = s.spoilerHeight, chord = 0.45f;
-  MeshBuilder b;
-  Loft(b, {{-chord / 2.0f, half, half, h, h + 0.06f},
-           {chord / 2.0f, half * 0.95f, half * 0.95f, h + 0.02f, h + 0.1f}});
-  for (float x : {-half * 0.6f, half * 0.6f})
-    Loft(b, {{-0.08f, 0.03f, 0.03f, 0.0f, h + 0.02f}, {0.08f, 0.03f, 0.03f, 0.0f, h + 0.02f}}, x);
-  return b.Build("Spoiler");
+Vector2 CarBodyMesh::Uv(const Vector3& p, const Vector3& n) const {
+  const Vector3 a(std::abs(n.x), std::abs(n.y), std::abs(n.z));
+  const float u = p.z / span.z + 0.5f, across = p.x / span.x + 0.5f, up = p.y / span.y;
+  if (a.x >= a.y && a.x >= a.z) return {n.x > 0.0f ? 1.0f - u : u, up};
+  if (a.y >= a.z) return {u, across};
+  return {across, up};
 }
 
-std::shared_ptr<Mesh> CarBodyMesh::SidePod(const CarBodyShape& s) {
-  const float r = s.height * 0.28f, len = s.length * 0.45f;
+namespace {
+
+template <class UvOf>
+void Emit(MeshBuilder& b, const std::vector<Vector3>& p, const Vector3& n, const Color& shade, UvOf uv) {
+  const std::uint32_t first = b.AddVertex(p[0], n, uv(p[0]), shade);
+  for (std::size_t i = 1; i < p.size(); ++i) b.AddVertex(p[i], n, uv(p[i]), shade);
+  for (std::uint32_t i = 1; i + 1 < p.size(); ++i) b.AddTriangle(first, first + i, first + i + 1);
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> CarBodyMesh::Build(const char* name) const {
+  if (layers[kPaint].empty() && layers[kTrim].empty()) return nullptr;
   MeshBuilder b;
-  Loft(b, {{-len / 2.0f, r * 0.6f, r * 0.5f, -r * 0.6f, r * 0.6f},
-           {-len / 4.0f, r, r * 0.8f, -r, r},
-           {len / 2.0f, r * 0.8f, r * 0.6f, -r * 0.8f, r * 0.7f}});
-  return b.Build("SidePod");
+  const Color trim(kTrimShade, kTrimShade, kTrimShade, 1.0f);
+  for (Layer l : {kPaint, kTrim}) {
+    for (const Facet& f : layers[l])
+      Emit(b, f.p, f.n, l == kTrim ? trim : Colors::White, [&](const Vector3& p) { return Uv(p, f.n); });
+  }
+  return b.Build(name);
+}
+
+std::shared_ptr<Mesh> CarBodyMesh::BuildLamps(const char* name) const {
+  if (layers[kLamp].empty()) return nullptr;
+  MeshBuilder b;
+  for (const Facet& f : layers[kLamp])
+    Emit(b, f.p, f.n, Colors::White, [](const Vector3&) { return Vector2(0.0f); });
+  return b.Build(name);
+}
+
+void CarBodyMesh::Append(const CarBodyMesh& part, const Vector3& position, const Quaternion& rotation) {
+  for (int l = 0; l < kLayerCount; ++l) {
+    for (const Facet& f : part.layers[l]) {
+      Facet moved{f.p, rotation * f.n};
+      for (Vector3& p : moved.p) p = position + rotation * p;
+      layers[l].push_back(std::move(moved));
+    }
+  }
 }
 
 }  // namespace hl

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/audio/SoundBank.h"
+#include "content/cars/CarBodyDesigns.h"
 #include "content/cars/CarModels.h"
 #include "environment/DisableAfter.h"
 #include "platform/audio/AudioSource.h"
@@ -109,9 +110,10 @@ ParticleSystem* TyreSmoke(GameObject& go) {
 }
 
 void BuildNitroFlames(const CarBodyShape& s, Transform* body, VehicleAVFX& fx) {
-  GameObject* nos = Child("NOS_effect", body, {0.0f, s.height * 0.45f, -s.length / 2.0f - 0.05f}, kBackwards);
+  const CarBodyDesign& design = CarBodyDesigns::For(s);
+  GameObject* nos = Child("NOS_effect", body, design.exhaust, kBackwards);
   // The main three across the tail, the double burn's two further out and lower.
-  const float spread = s.width * 0.22f;
+  const float spread = design.exhaustSpread;
   const Vector3 spots[kFlameCount] = {{-spread, 0.0f, 0.0f},
                                       {spread, 0.0f, 0.0f},
                                       {0.0f, s.height * 0.15f, 0.0f},
@@ -142,10 +144,10 @@ std::shared_ptr<Material> BuildBrakeLights(const CarBodyShape& s, Transform* bod
   auto light = std::make_shared<Material>(off, Material::Shader::Unlit);
   light->name = "BrakeLight";
   if (!body) return light;
-  auto mesh = MeshBuilder::Box({s.width * 0.18f, s.height * 0.12f, 0.05f});
-  for (float side : {-1.0f, 1.0f}) {
-    GameObject* lamp = Child(side < 0 ? "BrakeLight_L" : "BrakeLight_R", body,
-                             {side * s.width * 0.3f, s.height * 0.62f, -s.length / 2.0f - 0.02f});
+  const CarBodyDesign& design = CarBodyDesigns::For(s);
+  auto mesh = MeshBuilder::Box(design.brakeLampSize);
+  for (int i = 0; i < 2; ++i) {
+    GameObject* lamp = Child(i == 0 ? "BrakeLight_L" : "BrakeLight_R", body, design.brakeLamps[i]);
     auto* renderer = lamp->AddComponent<MeshRenderer>();
     renderer->mesh = mesh;
     renderer->SetMaterial(light);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/GameLayers.h"
-#include "content/cars/CarBodyMesh.h"
+#include "content/cars/CarBodyDesigns.h"
 #include "platform/assets/Assets.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -17,8 +17,6 @@ namespace hl {
 namespace {
 
 constexpr float kCarMass = 1000.0f;
-constexpr float kDecalSize = 0.55f;
-constexpr float kDecalLift = 0.012f;  // off the surface, so the decal never fights the paint for depth
 
 GameObject* Part(const char* name, Transform* parent, std::shared_ptr<Mesh> mesh,
                  std::shared_ptr<Material> mat, const Vector3& position = Vec3::zero,
@@ -38,51 +36,65 @@ GameObject* Mount(const char* name, Transform* parent, const Vector3& position =
   return mount;
 }
 
-void BuildPaintedParts(const CarBodyShape& s, Transform* body, const std::shared_ptr<Material>& paint) {
-  Part("Hull", body, CarBodyMesh::Hull(s), paint);
-  const float tail = -s.length / 2.0f;
-  if (s.fins == 1) {
-    Part("Fin", body, CarBodyMesh::Fin(s), paint, {0.0f, s.height * 0.8f, tail + 0.1f});
-  } else if (s.fins == 2) {
-    for (float side : {-1.0f, 1.0f}) {
-      Part(side < 0 ? "Fin_L" : "Fin_R", body, CarBodyMesh::Fin(s), paint,
-           {side * s.width * 0.4f, s.height * 0.75f, tail + 0.1f}, Quat::Euler(0.0f, 0.0f, -side * 12.0f));
-    }
-  }
-  if (s.spoilerHeight > 0.0f)
-    Part("Spoiler", body, CarBodyMesh::Spoiler(s), paint, {0.0f, s.height * 0.8f, tail + 0.3f});
-  if (s.sidePods) {
-    for (float side : {-1.0f, 1.0f}) {
-      Part(side < 0 ? "SidePod_L" : "SidePod_R", body, CarBodyMesh::SidePod(s), paint,
-           {side * s.width * 0.52f, s.height * 0.45f, -s.length * 0.05f});
-    }
+// Head and marker lamps: unlit, so they read in the shade and at night.
+const std::shared_ptr<Material>& Lamp() {
+  static const std::shared_ptr<Material> lamp = [] {
+    auto m = std::make_shared<Material>(Color(1.0f, 0.95f, 0.8f, 1.0f), Material::Shader::Unlit);
+    m->name = "CarLamp";
+    return m;
+  }();
+  return lamp;
+}
+
+// The body's parts, each drawn with the material of its look.
+void BuildParts(const CarBodyDesign& design, Transform* body, const std::shared_ptr<Material>& paint,
+                const std::shared_ptr<Material>& glass, const std::shared_ptr<Material>& lamps) {
+  using Look = CarBodyPart::Look;
+  for (const CarBodyPart& p : design.parts) {
+    const auto& mat = p.look == Look::Paint ? paint : (p.look == Look::Glass ? glass : lamps);
+    GameObject* part = Part(p.name.c_str(), body, p.mesh, mat, p.position, p.rotation);
+    if (p.look == Look::Lamps) part->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCasting::Off;
   }
 }
 
-void BuildDecals(const CarBodyShape& s, Transform* body, CarCustomizer& customizer) {
+const std::shared_ptr<Mesh>& DecalQuad(float size) {
+  static std::vector<std::pair<float, std::shared_ptr<Mesh>>> quads;
+  for (const auto& [known, quad] : quads) {
+    if (known == size) return quad;
+  }
+  quads.emplace_back(size, MeshBuilder::Quad(Vector2(size)));
+  return quads.back().second;
+}
+
+void BuildDecals(const CarBodyDesign& design, Transform* body, CarCustomizer& customizer) {
   auto decal = std::make_shared<Material>(Colors::White);
   decal->name = "Decal";
   decal->transparent = true;
-  auto quad = MeshBuilder::Quad(Vector2(kDecalSize));
-  // On the hood just behind the nose, and on both flanks.
-  const float hoodZ = s.length / 2.0f - s.noseLength - 0.35f;
-  const float flankY = s.height * 0.5f, flankX = s.width / 2.0f + kDecalLift;
-  const Quaternion up = Quat::FromToRotation(Vec3::back, Vec3::up);
-  const Quaternion left = Quat::FromToRotation(Vec3::back, Vec3::left);
-  const Quaternion right = Quat::FromToRotation(Vec3::back, Vec3::right);
-  customizer.decalPos = {
-      &Part("Decal_Hood", body, quad, decal, {0.0f, CarBodyMesh::TopAt(s, hoodZ) + kDecalLift, hoodZ}, up)
-           ->transform(),
-      &Part("Decal_Left", body, quad, decal, {-flankX, flankY, 0.0f}, left)->transform(),
-      &Part("Decal_Right", body, quad, decal, {flankX, flankY, 0.0f}, right)->transform()};
+  auto place = [&](const char* name, const CarSurfaceSpot& spot) {
+    // The quad faces -Z; turned to face out of the surface.
+    return &Part(name, body, DecalQuad(spot.size), decal, spot.position,
+                 Quat::FromToRotation(Vec3::back, spot.normal))
+                ->transform();
+  };
+  customizer.decalPos = {place("Decal_Hood", design.hood), place("Decal_Left", design.flankLeft),
+                         place("Decal_Right", design.flankRight)};
   for (Transform* spot : customizer.decalPos)
     spot->gameObject()->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCasting::Off;
 }
 
-void BuildThrusters(const CarBodyShape& s, Transform* body);
+void BuildThrusters(const CarBodyDesign& design, Transform* body);
+
+// Dark tinted glass, opaque: a see-through canopy would be blended over the body behind it, pixel by pixel,
+// and the player's own car fills a good part of the screen.
+std::shared_ptr<Material> Glass() {
+  auto glass = std::make_shared<Material>(Color(0.12f, 0.18f, 0.27f, 1.0f));
+  glass->name = "Canopy";
+  glass->glossiness = 0.9f;
+  return glass;
+}
 
 void BuildBody(const CarModelEntry& entry, GameObject& root, CarCustomizer& customizer) {
-  const CarBodyShape& s = entry.body;
+  const CarBodyDesign& design = CarBodyDesigns::For(entry.body);
   Transform* point = &Mount(CarModels::kBodyPoint, &root.transform())->transform();
   Transform* visual = &Mount(CarModels::kBody, point)->transform();
   Transform* body = &Mount("Suspension", visual)->transform();
@@ -94,14 +106,9 @@ void BuildBody(const CarModelEntry& entry, GameObject& root, CarCustomizer& cust
   paint->glossiness = 0.7f;  // polished: the sun glints on it as the car turns
   customizer.carBody_mat = paint;
   customizer.material = paint;
-  BuildPaintedParts(s, body, paint);
-
-  auto glass = std::make_shared<Material>(Color(0.08f, 0.12f, 0.18f, 0.85f));
-  glass->name = "Canopy";
-  glass->transparent = true;
-  Part("Canopy", body, CarBodyMesh::Canopy(s), glass);
-  BuildThrusters(s, body);
-  BuildDecals(s, body, customizer);
+  BuildParts(design, body, paint, Glass(), Lamp());
+  BuildThrusters(design, body);
+  BuildDecals(design, body, customizer);
 }
 
 // One soft round spot for every glow and shadow of every car.
@@ -118,17 +125,19 @@ std::shared_ptr<Material> Glow(const Color& c) {
   return m;
 }
 
-// The thrusters' glow at the tail: a soft halo with a hot core in each of two nozzles, seen from behind
-// and from the sides. Unlit, so they read in the shade and at night.
-void BuildThrusters(const CarBodyShape& s, Transform* body) {
+// The thrusters' glow in the nozzles' mouths: a soft halo with a hot core, seen from behind and from the
+// sides. Unlit, so they read in the shade and at night.
+void BuildThrusters(const CarBodyDesign& design, Transform* body) {
   static const auto halo = Glow({0.35f, 0.75f, 1.0f, 0.55f});
   static const auto core = Glow({0.85f, 0.97f, 1.0f, 0.95f});
   static const auto haloQuad = MeshBuilder::Quad(Vector2(1.0f));
-  const float tail = -s.length / 2.0f, y = s.height * 0.45f, size = std::min(s.height * 0.9f, s.width * 0.3f);
-  for (float side : {-1.0f, 1.0f}) {
-    const Vector3 at(side * s.width * 0.24f, y, tail - 0.03f);
-    GameObject* h = Part(side < 0 ? "Thruster_L" : "Thruster_R", body, haloQuad, halo, at);
-    h->transform().SetLocalScale({size * 1.6f, size * 1.1f, 1.0f});
+  int i = 0;
+  for (const CarNozzle& nozzle : design.thrusters) {
+    const char* name =
+        design.thrusters.size() == 1 ? "Thruster" : (i++ % 2 == 0 ? "Thruster_L" : "Thruster_R");
+    GameObject* h = Part(name, body, haloQuad, halo, nozzle.position - Vector3(0.0f, 0.0f, 0.02f));
+    h->transform().SetLocalScale(
+        {nozzle.radius * 6.5f, nozzle.radius * 5.5f, 1.0f});  // the halo spills past the mouth
     GameObject* c = Part("Core", &h->transform(), haloQuad, core, {0.0f, 0.0f, -0.01f});
     c->transform().SetLocalScale({0.45f, 0.6f, 1.0f});
     for (GameObject* g : {h, c}) g->GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCasting::Off;
@@ -182,8 +191,7 @@ GameObject* CarModels::BuildGhost(const CarModelEntry& entry) {
   auto look = std::make_shared<Material>(Color(0.55f, 0.85f, 1.0f, 0.35f), Material::Shader::Unlit);
   look->name = "Ghost";
   look->transparent = true;
-  BuildPaintedParts(entry.body, body, look);
-  Part("Canopy", body, CarBodyMesh::Canopy(entry.body), look);
+  BuildParts(CarBodyDesigns::For(entry.body), body, look, look, look);
   std::vector<MeshRenderer*> parts;
   root->GetComponentsInChildren(parts);
   for (MeshRenderer* part : parts) part->isStatic = true;

@@ -1,13 +1,17 @@
 #pragma once
 // The car models of the garage and the race, as prefabs "car/<index>" built from each car's authored body
-// proportions. Each root carries the car's CarCustomizer (linked to its Cars asset), a Rigidbody and a box
-// collider around the body, and the named mounts the car's behaviour uses:
+// proportions and silhouette (CarBodyDesigns). Each root carries the car's CarCustomizer (linked to its Cars
+// asset), a Rigidbody and a box collider sized by the proportions alone, and the named mounts the car's
+// behaviour uses:
 //
 //   car root                  CarCustomizer, Rigidbody, BoxCollider
 //     carBody_point           home mount of the body
 //       CarBody               the visual body that rolls and spins
 //         Suspension          car_body: the pose suspension items give the body
-//           Hull, Canopy, Fin*, Spoiler, SidePod*   (the painted parts share carBody_mat)
+//           Hull, Canopy, Fin*, Spoiler, SidePod*   all but the glass share carBody_mat, their dark
+//                                                   trim a shade of it
+//           Lamps                   every head and marker lamp of the body, unlit
+//           Thruster_L, Thruster_R  (the glows in the nozzles)
 //           Decal_Hood, Decal_Left, Decal_Right     (decalPos, one shared decal material)
 //     wheels_point            home mount of the wheels
 //       Wheels

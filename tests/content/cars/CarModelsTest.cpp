@@ -125,6 +125,21 @@ TEST_F(CarModelsTest, BodiesAndWheelSetsLookDifferent) {
     EXPECT_TRUE(Assets::IsRegistered(catalog.Inventory().Wheel(i)->_object.key));
 }
 
+// The garage, the race and the ghost all build the same cars again and again: the meshes are made once.
+TEST_F(CarModelsTest, EveryCopyOfACarSharesItsMeshes) {
+  const CarModelEntry& entry = *catalog.Entry(1);
+  auto meshes = [](GameObject* car) {
+    std::vector<MeshRenderer*> parts;
+    car->transform().Find("carBody_point/CarBody")->gameObject()->GetComponentsInChildren(parts);
+    std::vector<const Mesh*> out;
+    for (MeshRenderer* r : parts) out.push_back(r->mesh.get());
+    return out;
+  };
+  const std::vector<const Mesh*> first = meshes(CarModels::Build(entry, nullptr));
+  EXPECT_EQ(meshes(CarModels::Build(entry, nullptr)), first);
+  EXPECT_NE(meshes(CarModels::Build(*catalog.Entry(2), nullptr)), first);
+}
+
 // The garage's count: the model's own load and the four customization steps.
 TEST_F(CarModelsTest, AShippedCarIsPutTogetherInFiveSteps) {
   Cars& car = *catalog.Car(0);
