@@ -187,11 +187,15 @@ struct GlRenderer::State {
   std::size_t uiVertexCapacity = 0, uiIndexCapacity = 0;
   std::uint64_t uiUploaded = ~std::uint64_t{0};  // revision of the interface list in the buffers
 
-  // The world drawn smaller than the window (the quality's render scale) and stretched onto it before the
-  // interface goes over it.
-  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0, stretch = 0;
+  // The world drawn into a buffer of its own when the quality asks: smaller than the window (the render
+  // scale), stretched onto it, or full size and copied onto it with its edges smoothed; then the interface
+  // goes over it.
+  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0, stretch = 0, smooth = 0;
   int sceneW = 0, sceneH = 0;
+  GLint sceneFilter = 0;    // of the scene texture as last set
   float sceneScale = 1.0f;  // this frame's
+  bool smoothEdges = false;  // this frame's
+  bool smoothingAllowed = true;
   bool sceneUsed = false;   // drawn into this frame, not yet stretched onto the window
 
   std::vector<Vertex> staging;
@@ -578,7 +582,7 @@ bool GlRenderer::State::BindScene() {
   const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(Display::width()) * sceneScale)));
   const int h =
       std::max(1, static_cast<int>(std::lround(static_cast<float>(Display::height()) * sceneScale)));
-  if (!stretch) return false;
+  if (!(smoothEdges ? smooth : stretch)) return false;
   if (!sceneFbo) {
     glGenFramebuffers(1, &sceneFbo);
     glGenTextures(1, &sceneColor);
@@ -588,10 +592,7 @@ bool GlRenderer::State::BindScene() {
   if (w != sceneW || h != sceneH) {
     BindTexture(sceneColor);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    // Nearest: each texel becomes a clean block of window pixels, and a software renderer's filtering of
-    // a whole window of them would cost back much of what the smaller picture saved.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    sceneFilter = 0;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
@@ -603,6 +604,7 @@ bool GlRenderer::State::BindScene() {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
       Debug::LogError("GlRenderer: the ", w, "x", h, " scene buffer is incomplete; drawing at full size");
       sceneScale = 1.0f;
+      smoothEdges = false;
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       return false;
     }
@@ -626,8 +628,20 @@ void GlRenderer::State::ResolveScene() {
   glDisable(GL_DEPTH_TEST);
   SetBlend(false);
   SetCull(false);
-  UseProgram(stretch);
+  UseProgram(smoothEdges ? smooth : stretch);
   BindTexture(sceneColor);
+  // A picture stretched by a whole factor takes the nearest texel, so each becomes a clean block of window
+  // pixels (and a software renderer's filtering of a whole window of them costs a good part of what the
+  // smaller picture saved). Any other factor would double some texels and not others, a ragged staircase,
+  // so it is filtered. The edge pass reads exact texels.
+  const float factor = 1.0f / sceneScale;
+  const bool whole = std::abs(factor - std::round(factor)) < 1e-3f;
+  const GLint filter = smoothEdges || whole ? GL_NEAREST : GL_LINEAR;
+  if (sceneFilter != filter) {
+    sceneFilter = filter;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  }
   BindVao(emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++draws;
@@ -639,7 +653,7 @@ void GlRenderer::State::BeginView(const ViewState& view) {
   if (view.target) {
     GlTarget& t = Target(*view.target);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-  } else if (sceneScale < 1.0f && BindScene()) {
+  } else if ((sceneScale < 1.0f || smoothEdges) && BindScene()) {
     k = static_cast<float>(sceneW) / static_cast<float>(std::max(1, Display::width()));
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -733,11 +747,13 @@ GlRenderer::GlRenderer() : s(std::make_unique<State>()) {
   s->sky = Link(gl::kSkyVertex, gl::kSkyFragment, "sky");
   s->ui = Link(gl::kInterfaceVertex, gl::kInterfaceFragment, "interface");
   s->stretch = Link(gl::kStretchVertex, gl::kStretchFragment, "stretch");
-  if (s->stretch) {
-    glUseProgram(s->stretch);
-    glUniform1i(glGetUniformLocation(s->stretch, "uTex"), 0);
-    glUseProgram(0);
+  s->smooth = Link(gl::kStretchVertex, gl::kEdgeSmoothFragment, "edge smoothing");
+  for (GLuint p : {s->stretch, s->smooth}) {
+    if (!p) continue;
+    glUseProgram(p);
+    glUniform1i(glGetUniformLocation(p, "uTex"), 0);
   }
+  glUseProgram(0);
   // The commonest variant, lit and textured without fog, proves the surface shader builds at all.
   if (!s->SurfaceFor(SurfaceVariant(0, true, true, false)) || !s->sky || !s->ui) return;
   auto sloc = [&](const char* n) { return glGetUniformLocation(s->sky, n); };
@@ -778,6 +794,7 @@ GlRenderer::~GlRenderer() {
   glDeleteBuffers(1, &s->particleVbo);
   glDeleteBuffers(1, &s->particleEbo);
   glDeleteProgram(s->stretch);
+  glDeleteProgram(s->smooth);
   if (s->sceneFbo) {
     glDeleteFramebuffers(1, &s->sceneFbo);
     glDeleteTextures(1, &s->sceneColor);
@@ -793,6 +810,8 @@ void GlRenderer::Finish() const {
 
 int GlRenderer::submittedDrawCalls() const { return s->draws; }
 
+void GlRenderer::SetEdgeSmoothingAllowed(bool on) { s->smoothingAllowed = on; }
+
 void GlRenderer::BeginDraw(const SceneLighting& lighting) {
   s->lighting = lighting;
   s->draws = 0;
@@ -806,7 +825,9 @@ void GlRenderer::BeginDraw(const SceneLighting& lighting) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
   ++s->frameSerial;  // each surface program takes the new lighting when it is first used
-  s->sceneScale = std::clamp(QualitySettings::Current().renderScale, 0.25f, 1.0f);
+  const QualityLevel& q = QualitySettings::Current();
+  s->sceneScale = std::clamp(q.renderScale, 0.25f, 1.0f);
+  s->smoothEdges = s->smoothingAllowed && q.antiAliasing == kEdgeSmoothing && s->sceneScale >= 1.0f;
   s->sceneUsed = false;
 }
 

@@ -30,6 +30,9 @@ class GlRenderer : public RenderSystem {
   void Finish() const;
   // glDraw* calls made by the last frame, counted where they are made.
   int submittedDrawCalls() const;
+  // Whether the quality's edge smoothing may run (on by default). A check of exact pixels at edges turns
+  // it off, as it opens its window without multisampling.
+  void SetEdgeSmoothingAllowed(bool on);
 
   // Reads pixels of the window's back buffer, rows bottom-up, RGBA8.
   bool ReadPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgba) const;

@@ -47,6 +47,7 @@ class GlRenderTest : public RenderTest {
     Display::SetSize(window->width(), window->height());
     renderer = &engine.AddSystem<GlRenderer>();
     ASSERT_TRUE(renderer->ok());
+    renderer->SetEdgeSmoothingAllowed(false);  // exact colours at edges, as the window has no multisampling
   }
 
   Camera* MakeCamera() {
@@ -246,6 +247,7 @@ TEST_F(GlRenderTest, TransparencyOverlaysAndViewports) {
 // Low draws the world into a smaller buffer and stretches it over the window: the picture must still
 // cover the whole window, in the same place, at every quality.
 TEST_F(GlRenderTest, EveryQualityFillsTheWholeWindowWithTheSamePicture) {
+  renderer->SetEdgeSmoothingAllowed(true);
   Camera* cam = MakeCamera();
   cam->backgroundColor = {0, 0, 1, 1};
   MakeBox({0, 0, 5}, {2, 2, 2}, std::make_shared<Material>(Colors::Red, Material::Shader::Unlit));
@@ -261,6 +263,36 @@ TEST_F(GlRenderTest, EveryQualityFillsTheWholeWindowWithTheSamePicture) {
     ExpectColor(At(edge.x - 3.0f, edge.y), Colors::Red, 2.0f / 255, name);
     ExpectColor(At(edge.x + 3.0f, edge.y), {0, 0, 1, 1}, 2.0f / 255, name);
   }
+}
+
+// High smooths the world's edges in a pass over the finished picture: a tilted box's staircase gains
+// in-between colours, while flat areas away from any edge keep their exact colour.
+TEST_F(GlRenderTest, HighSmoothsEdgesAndLeavesFlatAreasAlone) {
+  Camera* cam = MakeCamera();
+  cam->backgroundColor = {0, 0, 1, 1};
+  MeshRenderer* box = MakeBox({0, 0, 5}, {2, 2, 2}, std::make_shared<Material>(Colors::Red, Material::Shader::Unlit));
+  box->transform().SetRotation(Quat::Euler(0.0f, 0.0f, 17.0f));
+  QualitySettings::SetQualityLevel(2);
+  // Pixels that are neither the box's red nor the background's blue.
+  auto between = [&] {
+    int n = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+      const bool red = pixels[i] > 250 && pixels[i + 2] < 5, blue = pixels[i] < 5 && pixels[i + 2] > 250;
+      n += !red && !blue;
+    }
+    return n;
+  };
+  const Vector2 flat[] = {{kW / 2.0f, kH / 2.0f}, {4.5f, 4.5f}, {kW - 4.5f, kH - 4.5f}};
+  Draw();
+  EXPECT_EQ(between(), 0) << "without smoothing every pixel is the box's or the background's";
+  std::vector<Color> sharp;
+  for (Vector2 p : flat) sharp.push_back(At(p.x, p.y));
+  renderer->SetEdgeSmoothingAllowed(true);
+  Draw();
+  EXPECT_GT(between(), 40) << "the box's four tilted edges are softened";
+  EXPECT_EQ(renderer->submittedDrawCalls(), 2) << "the box and the one pass over the picture";
+  for (std::size_t i = 0; i < sharp.size(); ++i)
+    ExpectColor(At(flat[i].x, flat[i].y), sharp[i], 0.5f / 255, "a flat area keeps its colour");
 }
 
 // A glossy paint shows the sun: somewhere on a lit ball it is brighter than the same paint without gloss.
