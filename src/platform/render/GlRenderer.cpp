@@ -131,21 +131,26 @@ Vertex MakeVertex(const Vector3& p, const Vector3& n, const Vector2& uv, const C
   return {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
 }
 
-// The shader switches a material needs: fog kind (0..3), lit, textured, blurred.
-constexpr std::size_t kSurfaceVariants = 4 * 2 * 2 * 2 * 2;
-std::size_t SurfaceVariant(int fog, bool lit, bool textured, bool blur, bool gloss = false) {
-  return (gloss ? 32 : 0) + static_cast<std::size_t>(fog) * 8 + (lit ? 4 : 0) + (textured ? 2 : 0) +
-         (blur ? 1 : 0);
+// The shader switches a material needs: fog kind (0..3), lit, textured, blurred, glossy, lit per vertex.
+constexpr std::size_t kSurfaceVariants = 4 * 2 * 2 * 2 * 2 * 2;
+std::size_t SurfaceVariant(int fog, bool lit, bool textured, bool blur, bool gloss = false,
+                           bool perVertex = false) {
+  return (perVertex ? 64 : 0) + (gloss ? 32 : 0) + static_cast<std::size_t>(fog) * 8 + (lit ? 4 : 0) +
+         (textured ? 2 : 0) + (blur ? 1 : 0);
 }
 
-std::string SurfaceFragmentSource(std::size_t variant) {
+// One stage's source for a variant: its switches defined in front of the body, the fog formula put in.
+std::string SurfaceSource(std::size_t variant, std::string body) {
   std::string src = "#version 330 core\n";
   src += "#define FOG " + std::to_string((variant / 8) % 4) + "\n";
   src += "#define LIT " + std::to_string((variant >> 2) & 1) + "\n";
   src += "#define TEXTURED " + std::to_string((variant >> 1) & 1) + "\n";
   src += "#define BLUR " + std::to_string(variant & 1) + "\n";
   src += "#define GLOSS " + std::to_string((variant >> 5) & 1) + "\n";
-  return src + gl::kSurfaceFragmentBody;
+  src += "#define VERTEX_LIGHT " + std::to_string((variant >> 6) & 1) + "\n";
+  const std::string marker = "FOG_KEPT";
+  body.replace(body.find(marker), marker.size(), gl::kFogKept);
+  return src + body;
 }
 
 std::uint64_t NextRendererId() {
@@ -196,6 +201,7 @@ struct GlRenderer::State {
   float sceneScale = 1.0f;  // this frame's
   bool smoothEdges = false;  // this frame's
   bool smoothingAllowed = true;
+  bool vertexLighting = false;  // this frame's
   bool sceneUsed = false;   // drawn into this frame, not yet stretched onto the window
 
   std::vector<Vertex> staging;
@@ -389,8 +395,9 @@ GLuint GlRenderer::State::TextureFor(const TextureBase* base) {
 GlRenderer::State::Surface* GlRenderer::State::SurfaceFor(std::size_t variant) {
   Surface& p = surfaces[variant];
   if (p.program || p.failed) return p.program ? &p : nullptr;
-  const std::string fragment = SurfaceFragmentSource(variant);
-  p.program = Link(gl::kSurfaceVertex, fragment.c_str(), "surface");
+  const std::string vertex = SurfaceSource(variant, gl::kSurfaceVertexBody);
+  const std::string fragment = SurfaceSource(variant, gl::kSurfaceFragmentBody);
+  p.program = Link(vertex.c_str(), fragment.c_str(), "surface");
   if (!p.program) {
     p.failed = true;  // logged once; its draws are skipped
     return nullptr;
@@ -441,7 +448,8 @@ bool GlRenderer::State::UseMaterial(const Material& m) {
   const float blur = sampled ? m.blurSize() : 0.0f;
   const int fog = lighting.fog && m.receiveFog ? static_cast<int>(lighting.fogMode) : 0;
   const bool gloss = m.lit() && m.glossiness > 0.0f;
-  Surface* p = SurfaceFor(SurfaceVariant(fog, m.lit(), sampled != nullptr, blur != 0.0f, gloss));
+  const bool perVertex = vertexLighting && !gloss && !(m.lit() && m.doubleSided);
+  Surface* p = SurfaceFor(SurfaceVariant(fog, m.lit(), sampled != nullptr, blur != 0.0f, gloss, perVertex));
   if (!p) return false;
   UseSurface(*p);
   SetBlend(m.transparent);
@@ -827,6 +835,7 @@ void GlRenderer::BeginDraw(const SceneLighting& lighting) {
   ++s->frameSerial;  // each surface program takes the new lighting when it is first used
   const QualityLevel& q = QualitySettings::Current();
   s->sceneScale = std::clamp(q.renderScale, 0.25f, 1.0f);
+  s->vertexLighting = q.vertexLighting;
   s->smoothEdges = s->smoothingAllowed && q.antiAliasing == kEdgeSmoothing && s->sceneScale >= 1.0f;
   s->sceneUsed = false;
 }

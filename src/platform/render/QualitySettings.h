@@ -22,6 +22,8 @@ struct QualityLevel {
   // multisampled window (taking effect when the window is (re)opened).
   int antiAliasing;
   float renderScale = 1.0f;  // the world's resolution against the window's, per axis
+  // Light and fog worked out per vertex and interpolated, rather than per pixel (see the surface shader).
+  bool vertexLighting = false;
 };
 
 inline constexpr int kEdgeSmoothing = 1;
