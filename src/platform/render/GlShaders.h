@@ -200,6 +200,18 @@ void main() {
 }
 )";
 
+// A picture stretched by a whole factor: each window pixel reads its one texel directly, with none of the
+// coordinate and filtering work of a sampled read (the same texels a nearest-filtered read would give).
+inline constexpr const char* kStretchWholeFragment = R"(#version 330 core
+uniform sampler2D uTex;
+uniform int uFactor;
+out vec4 oColor;
+void main() {
+  ivec2 texel = min(ivec2(gl_FragCoord.xy) / uFactor, textureSize(uTex, 0) - 1);
+  oColor = texelFetch(uTex, texel, 0);
+}
+)";
+
 // High's anti-aliasing: the finished world, full size, copied onto the window with its edges softened. A
 // software renderer pays dearly for each filtered texture read, so the pass reads five texels unfiltered:
 // the pixel and its four neighbours. Where their brightness differs little the pixel is copied as it is;
