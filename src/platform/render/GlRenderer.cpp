@@ -202,7 +202,6 @@ struct GlRenderer::State {
   float sceneScale = 1.0f;  // this frame's
   bool smoothEdges = false;  // this frame's
   bool smoothingAllowed = true;
-  bool vertexLighting = false;  // this frame's
   bool sceneUsed = false;   // drawn into this frame, not yet stretched onto the window
 
   std::vector<Vertex> staging;
@@ -449,7 +448,7 @@ bool GlRenderer::State::UseMaterial(const Material& m) {
   const float blur = sampled ? m.blurSize() : 0.0f;
   const int fog = lighting.fog && m.receiveFog ? static_cast<int>(lighting.fogMode) : 0;
   const bool gloss = m.lit() && m.glossiness > 0.0f;
-  const bool perVertex = vertexLighting && !gloss && !(m.lit() && m.doubleSided);
+  const bool perVertex = !gloss && !(m.lit() && m.doubleSided);
   Surface* p = SurfaceFor(SurfaceVariant(fog, m.lit(), sampled != nullptr, blur != 0.0f, gloss, perVertex));
   if (!p) return false;
   UseSurface(*p);
@@ -840,7 +839,6 @@ void GlRenderer::BeginDraw(const SceneLighting& lighting) {
   ++s->frameSerial;  // each surface program takes the new lighting when it is first used
   const QualityLevel& q = QualitySettings::Current();
   s->sceneScale = std::clamp(q.renderScale, 0.25f, 1.0f);
-  s->vertexLighting = q.vertexLighting;
   s->smoothEdges = s->smoothingAllowed && q.antiAliasing == kEdgeSmoothing && s->sceneScale >= 1.0f;
   s->sceneUsed = false;
 }

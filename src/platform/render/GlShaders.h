@@ -73,10 +73,11 @@ float FogKept(float d) {
 // Built once per combination of FOG (0 none, 1 linear, 2 exponential, 3 squared exponential), LIT,
 // TEXTURED, BLUR, GLOSS and VERTEX_LIGHT, defined in front of it and of the vertex shader (see
 // SurfaceVariant). GLOSS adds a Blinn-Phong highlight of the sun (uGloss: exponent, strength) and a sheen
-// of the sky towards grazing angles. VERTEX_LIGHT, the cheaper shading of the lower qualities, works out
-// the colour, the sun's light and the fog at the corners and interpolates them: far less work per pixel,
-// the same light on flat faces, a little coarser across curved ones; glossy and lit double-sided surfaces
-// keep the per-pixel shading (a highlight needs it; a back face is only known per pixel). A software
+// of the sky towards grazing angles. VERTEX_LIGHT works out the colour, the sun's light and the fog at
+// the corners and interpolates them: far less work per pixel, and the same picture on the game's flat
+// faces (a little coarser light across a smooth curve, fog a little off across a very long triangle).
+// Glossy and lit double-sided surfaces keep the per-pixel shading: a highlight needs it, and which side
+// of a face is in view is only known per pixel. A software
 // rasteriser runs every branch of a shader that cannot be decided when it compiles, for every pixel: one
 // program that tested the material's switches at run time cost a third of the frame. An untextured material
 // multiplies by the white texture's exact 1.0, so leaving the fetch out changes no pixel.

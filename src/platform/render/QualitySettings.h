@@ -1,15 +1,14 @@
 #pragma once
 // The engine's three quality levels (0 Low, 1 Medium, 2 High), picked from the device's memory at start.
-//   level  draw distance  shadows  particles  anti-aliasing    world resolution  light and fog
-//   0      0.75 × far     off      0.35 ×     off              0.5 × the window  per vertex
-//   1      0.9 × far      on       0.7 ×      off              0.75 ×            per vertex
-//   2      1 × far        on       1 ×        edge pass        1 ×               per pixel
+//   level  draw distance  shadows  particles  anti-aliasing    world resolution
+//   0      0.75 × far     off      0.35 ×     off              0.5 × the window
+//   1      0.9 × far      on       0.7 ×      off              0.75 ×
+//   2      1 × far        on       1 ×        edge pass        1 ×
 // The draw-distance scale multiplies every camera's far clip plane; the particle scale multiplies every
 // effect's emission and particle cap. A software or weak renderer spends the frame on pixels, so the lower
 // levels draw the world (not the interface, which stays sharp) into a smaller picture stretched over the
 // window: Low at half the window's width and height, a quarter of the pixels, each doubled; Medium at
-// three quarters, a little over half the pixels, filtered as it is stretched. They also shade more cheaply
-// (see the surface shader). High smooths the world's edges with one pass over the finished picture rather
+// three quarters, a little over half the pixels, filtered as it is stretched. High smooths the world's edges with one pass over the finished picture rather
 // than multisampling: a software renderer shades every sample of a multisampled pixel, which made High
 // cost three times Medium.
 namespace hl {
@@ -23,8 +22,6 @@ struct QualityLevel {
   // multisampled window (taking effect when the window is (re)opened).
   int antiAliasing;
   float renderScale = 1.0f;  // the world's resolution against the window's, per axis
-  // Light and fog worked out per vertex and interpolated, rather than per pixel (see the surface shader).
-  bool vertexLighting = false;
 };
 
 inline constexpr int kEdgeSmoothing = 1;

@@ -244,9 +244,10 @@ TEST_F(GlRenderTest, TransparencyOverlaysAndViewports) {
   ExpectColor(At(kW * 0.75f, kH / 2.0f), Colors::Black, 1.0f / 255, "outside the viewport");
 }
 
-// The lower qualities light and fog surfaces per vertex: on flat faces that is the same colour as the
-// per-pixel shading of High, for every kind of fog, lit or not, textured or not.
-TEST_F(GlRenderTest, LightPerVertexMatchesLightPerPixelOnFlatFaces) {
+// Matte surfaces are lit and fogged per vertex: on a flat face that gives exactly what the formulas give
+// for the face's middle (colour × (ambient + sun × cos), mixed towards the fog colour by distance), for
+// every kind of fog, lit or not, textured or not, at every quality.
+TEST_F(GlRenderTest, FlatFacesTakeTheLightAndFogOfTheFormulas) {
   Camera* cam = MakeCamera();
   RenderSettings::ambientLight = {0.3f, 0.3f, 0.3f, 1};
   auto* sun = GameObject::Create("sun")->AddComponent<Light>();
@@ -256,9 +257,20 @@ TEST_F(GlRenderTest, LightPerVertexMatchesLightPerPixelOnFlatFaces) {
   RenderSettings::fogStartDistance = 2.0f;
   RenderSettings::fogEndDistance = 30.0f;
   RenderSettings::fogDensity = 0.08f;
-  auto material = std::make_shared<Material>(Color(0.9f, 0.5f, 0.2f, 1));
+  const Color paint(0.9f, 0.5f, 0.2f, 1);
+  auto material = std::make_shared<Material>(paint);
   MeshRenderer* box = MakeBox({0, 0, 7}, {2, 2, 2}, material);
   box->transform().SetRotation(Quat::Euler(25.0f, 35.0f, 0.0f));  // three faces in view
+  // The middles of the faces turned towards the camera, away from the edges a lower resolution softens.
+  struct Face {
+    Vector3 at, normal;
+  };
+  std::vector<Face> faces;
+  for (Vector3 n : {Vec3::left, Vec3::right, Vec3::up, Vec3::down, Vec3::forward, Vec3::back}) {
+    const Face f{box->transform().TransformPoint(n * 0.999f), box->transform().TransformDirection(n)};
+    if (glm::dot(f.normal, glm::normalize(cam->transform().position() - f.at)) > 0.3f) faces.push_back(f);
+  }
+  ASSERT_GE(faces.size(), 2u);
   struct Case {
     bool fog;
     FogMode mode;
@@ -269,31 +281,25 @@ TEST_F(GlRenderTest, LightPerVertexMatchesLightPerPixelOnFlatFaces) {
                         {true, FogMode::Linear, Material::Shader::Lit, true},
                         {true, FogMode::Exponential, Material::Shader::Lit, false},
                         {true, FogMode::ExponentialSquared, Material::Shader::Unlit, true}};
-  // The middles of the faces turned towards the camera, away from the edges the lower resolution softens.
-  std::vector<Vector3> spots;
-  for (Vector3 n : {Vec3::left, Vec3::right, Vec3::up, Vec3::down, Vec3::forward, Vec3::back}) {
-    const Vector3 at = box->transform().TransformPoint(n * 0.999f);
-    if (glm::dot(box->transform().TransformDirection(n), glm::normalize(cam->transform().position() - at)) > 0.3f)
-      spots.push_back(at);
-  }
-  ASSERT_GE(spots.size(), 2u);
   for (const Case& c : cases) {
     RenderSettings::fog = c.fog;
     RenderSettings::fogMode = c.mode;
     material->shader = c.shader;
     material->mainTexture = c.textured ? Texture::White() : nullptr;
-    std::vector<Color> perPixel;
-    for (int level : {2, 1}) {
+    for (int level : {2, 1, 0}) {
       QualitySettings::SetQualityLevel(level);
-      ASSERT_EQ(QualitySettings::Current().vertexLighting, level == 1);
       Draw();
-      for (std::size_t i = 0; i < spots.size(); ++i) {
-        if (level == 2) {
-          perPixel.push_back(AtWorld(*cam, spots[i]));
-          EXPECT_GT(perPixel.back().r, 0.05f) << "the face is in view";
-        } else {
-          ExpectColor(AtWorld(*cam, spots[i]), perPixel[i], 3.0f / 255, "per vertex against per pixel");
+      for (const Face& f : faces) {
+        Color want = paint;
+        if (c.shader == Material::Shader::Lit) {
+          const float cosine = std::max(glm::dot(f.normal, -glm::normalize(sun->direction())), 0.0f);
+          for (int k = 0; k < 3; ++k) want[k] *= 0.3f + 0.5f * cosine;
         }
+        if (c.fog) {
+          const float kept = RenderSettings::FogFactor(glm::length(f.at - cam->transform().position()));
+          for (int k = 0; k < 3; ++k) want[k] = RenderSettings::fogColor[k] + (want[k] - RenderSettings::fogColor[k]) * kept;
+        }
+        ExpectColor(AtWorld(*cam, f.at), want, 3.0f / 255, QualitySettings::Current().name);
       }
     }
   }
