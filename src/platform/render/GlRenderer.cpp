@@ -14,8 +14,8 @@
 #include "platform/render/GlShaders.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/QualitySettings.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SkidMarks.h"
@@ -198,11 +198,11 @@ struct GlRenderer::State {
   GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0, stretch = 0, stretchWhole = 0, smooth = 0;
   GLint stretchFactor = -1;
   int sceneW = 0, sceneH = 0;
-  GLint sceneFilter = 0;    // of the scene texture as last set
-  float sceneScale = 1.0f;  // this frame's
+  GLint sceneFilter = 0;     // of the scene texture as last set
+  float sceneScale = 1.0f;   // this frame's
   bool smoothEdges = false;  // this frame's
   bool smoothingAllowed = true;
-  bool sceneUsed = false;   // drawn into this frame, not yet stretched onto the window
+  bool sceneUsed = false;  // drawn into this frame, not yet stretched onto the window
 
   std::vector<Vertex> staging;
   std::vector<ParticleSystem*> particleOrder;
@@ -639,7 +639,8 @@ void GlRenderer::State::ResolveScene() {
   const float factor = 1.0f / sceneScale;
   const bool whole = std::abs(factor - std::round(factor)) < 1e-3f;
   UseProgram(smoothEdges ? smooth : whole && stretchWhole ? stretchWhole : stretch);
-  if (whole && !smoothEdges && stretchWhole) glUniform1i(stretchFactor, static_cast<GLint>(std::lround(factor)));
+  if (whole && !smoothEdges && stretchWhole)
+    glUniform1i(stretchFactor, static_cast<GLint>(std::lround(factor)));
   BindTexture(sceneColor);
   // A picture stretched by a whole factor takes the nearest texel, so each becomes a clean block of window
   // pixels (and a software renderer's filtering of a whole window of them costs a good part of what the

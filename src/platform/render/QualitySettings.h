@@ -8,9 +8,9 @@
 // effect's emission and particle cap. A software or weak renderer spends the frame on pixels, so the lower
 // levels draw the world (not the interface, which stays sharp) into a smaller picture stretched over the
 // window: Low at half the window's width and height, a quarter of the pixels, each doubled; Medium at
-// three quarters, a little over half the pixels, filtered as it is stretched. High smooths the world's edges with one pass over the finished picture rather
-// than multisampling: a software renderer shades every sample of a multisampled pixel, which made High
-// cost three times Medium.
+// three quarters, a little over half the pixels, filtered as it is stretched. High smooths the world's edges
+// with one pass over the finished picture rather than multisampling: a software renderer shades every sample
+// of a multisampled pixel, which made High cost three times Medium.
 namespace hl {
 
 struct QualityLevel {

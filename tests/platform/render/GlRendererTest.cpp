@@ -297,7 +297,8 @@ TEST_F(GlRenderTest, FlatFacesTakeTheLightAndFogOfTheFormulas) {
         }
         if (c.fog) {
           const float kept = RenderSettings::FogFactor(glm::length(f.at - cam->transform().position()));
-          for (int k = 0; k < 3; ++k) want[k] = RenderSettings::fogColor[k] + (want[k] - RenderSettings::fogColor[k]) * kept;
+          for (int k = 0; k < 3; ++k)
+            want[k] = RenderSettings::fogColor[k] + (want[k] - RenderSettings::fogColor[k]) * kept;
         }
         ExpectColor(AtWorld(*cam, f.at), want, 3.0f / 255, QualitySettings::Current().name);
       }
@@ -331,7 +332,8 @@ TEST_F(GlRenderTest, EveryQualityFillsTheWholeWindowWithTheSamePicture) {
 TEST_F(GlRenderTest, HighSmoothsEdgesAndLeavesFlatAreasAlone) {
   Camera* cam = MakeCamera();
   cam->backgroundColor = {0, 0, 1, 1};
-  MeshRenderer* box = MakeBox({0, 0, 5}, {2, 2, 2}, std::make_shared<Material>(Colors::Red, Material::Shader::Unlit));
+  MeshRenderer* box =
+      MakeBox({0, 0, 5}, {2, 2, 2}, std::make_shared<Material>(Colors::Red, Material::Shader::Unlit));
   box->transform().SetRotation(Quat::Euler(0.0f, 0.0f, 17.0f));
   QualitySettings::SetQualityLevel(2);
   // Pixels that are neither the box's red nor the background's blue.
