@@ -195,9 +195,9 @@ struct GlRenderer::State {
   // The world drawn into a buffer of its own when the quality asks: smaller than the window (the render
   // scale), stretched onto it, or full size and copied onto it with its edges smoothed; then the interface
   // goes over it.
-  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0, stretch = 0, stretchWhole = 0, smooth = 0;
-  GLint stretchFactor = -1;
+  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0, stretch = 0, smooth = 0;
   int sceneW = 0, sceneH = 0;
+  GLint smoothTexel = -1;
   GLint sceneFilter = 0;     // of the scene texture as last set
   float sceneScale = 1.0f;   // this frame's
   bool smoothEdges = false;  // this frame's
@@ -636,16 +636,16 @@ void GlRenderer::State::ResolveScene() {
   glDisable(GL_DEPTH_TEST);
   SetBlend(false);
   SetCull(false);
-  const float factor = 1.0f / sceneScale;
-  const bool whole = std::abs(factor - std::round(factor)) < 1e-3f;
-  UseProgram(smoothEdges ? smooth : whole && stretchWhole ? stretchWhole : stretch);
-  if (whole && !smoothEdges && stretchWhole)
-    glUniform1i(stretchFactor, static_cast<GLint>(std::lround(factor)));
+  UseProgram(smoothEdges ? smooth : stretch);
   BindTexture(sceneColor);
+  if (smoothEdges)
+    glUniform2f(smoothTexel, 1.0f / static_cast<float>(sceneW), 1.0f / static_cast<float>(sceneH));
   // A picture stretched by a whole factor takes the nearest texel, so each becomes a clean block of window
   // pixels (and a software renderer's filtering of a whole window of them costs a good part of what the
   // smaller picture saved). Any other factor would double some texels and not others, a ragged staircase,
-  // so it is filtered. The edge pass reads exact texels.
+  // so it is filtered. The edge pass reads nearest texels too.
+  const float factor = 1.0f / sceneScale;
+  const bool whole = std::abs(factor - std::round(factor)) < 1e-3f;
   const GLint filter = smoothEdges || whole ? GL_NEAREST : GL_LINEAR;
   if (sceneFilter != filter) {
     sceneFilter = filter;
@@ -758,13 +758,12 @@ GlRenderer::GlRenderer() : s(std::make_unique<State>()) {
   s->ui = Link(gl::kInterfaceVertex, gl::kInterfaceFragment, "interface");
   s->stretch = Link(gl::kStretchVertex, gl::kStretchFragment, "stretch");
   s->smooth = Link(gl::kStretchVertex, gl::kEdgeSmoothFragment, "edge smoothing");
-  s->stretchWhole = Link(gl::kStretchVertex, gl::kStretchWholeFragment, "whole stretch");
-  for (GLuint p : {s->stretch, s->stretchWhole, s->smooth}) {
+  for (GLuint p : {s->stretch, s->smooth}) {
     if (!p) continue;
     glUseProgram(p);
     glUniform1i(glGetUniformLocation(p, "uTex"), 0);
   }
-  if (s->stretchWhole) s->stretchFactor = glGetUniformLocation(s->stretchWhole, "uFactor");
+  if (s->smooth) s->smoothTexel = glGetUniformLocation(s->smooth, "uTexel");
   glUseProgram(0);
   // The commonest variant, lit and textured without fog, proves the surface shader builds at all.
   if (!s->SurfaceFor(SurfaceVariant(0, true, true, false)) || !s->sky || !s->ui) return;
@@ -807,7 +806,6 @@ GlRenderer::~GlRenderer() {
   glDeleteBuffers(1, &s->particleEbo);
   glDeleteProgram(s->stretch);
   glDeleteProgram(s->smooth);
-  glDeleteProgram(s->stretchWhole);
   if (s->sceneFbo) {
     glDeleteFramebuffers(1, &s->sceneFbo);
     glDeleteTextures(1, &s->sceneColor);

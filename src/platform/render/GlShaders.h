@@ -201,41 +201,28 @@ void main() {
 }
 )";
 
-// A picture stretched by a whole factor: each window pixel reads its one texel directly, with none of the
-// coordinate and filtering work of a sampled read (the same texels a nearest-filtered read would give).
-inline constexpr const char* kStretchWholeFragment = R"(#version 330 core
-uniform sampler2D uTex;
-uniform int uFactor;
-out vec4 oColor;
-void main() {
-  ivec2 texel = min(ivec2(gl_FragCoord.xy) / uFactor, textureSize(uTex, 0) - 1);
-  oColor = texelFetch(uTex, texel, 0);
-}
-)";
-
 // High's anti-aliasing: the finished world, full size, copied onto the window with its edges softened. A
-// software renderer pays dearly for each filtered texture read, so the pass reads five texels unfiltered:
-// the pixel and its four neighbours. Where their brightness differs little the pixel is copied as it is;
+// software renderer pays dearly for each filtered texture read, so the pass reads five nearest texels: the
+// pixel and its four neighbours. Where their brightness differs little the pixel is copied as it is;
 // across an edge it is blended with the two neighbours on either side of it (above and below for an edge
 // that runs across, left and right for one that runs up), the more the stronger the edge, which turns a
 // staircase into a ramp.
 inline constexpr const char* kEdgeSmoothFragment = R"(#version 330 core
+in vec2 vUV;
 uniform sampler2D uTex;
+uniform vec2 uTexel;
 out vec4 oColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
-  ivec2 p = ivec2(gl_FragCoord.xy);
-  ivec2 last = textureSize(uTex, 0) - 1;
-  vec4 c = texelFetch(uTex, p, 0);
-  vec3 n = texelFetch(uTex, ivec2(p.x, min(p.y + 1, last.y)), 0).rgb;
-  vec3 s = texelFetch(uTex, ivec2(p.x, max(p.y - 1, 0)), 0).rgb;
-  vec3 e = texelFetch(uTex, ivec2(min(p.x + 1, last.x), p.y), 0).rgb;
-  vec3 w = texelFetch(uTex, ivec2(max(p.x - 1, 0), p.y), 0).rgb;
+  vec4 c = texture(uTex, vUV);
+  vec3 n = texture(uTex, vUV + vec2(0.0, uTexel.y)).rgb;
+  vec3 s = texture(uTex, vUV - vec2(0.0, uTexel.y)).rgb;
+  vec3 e = texture(uTex, vUV + vec2(uTexel.x, 0.0)).rgb;
+  vec3 w = texture(uTex, vUV - vec2(uTexel.x, 0.0)).rgb;
   float m = Luma(c.rgb);
   float across = abs(Luma(n) + Luma(s) - 2.0 * m);  // an edge running left-right
   float up = abs(Luma(e) + Luma(w) - 2.0 * m);      // an edge running up-down
-  float contrast = max(across, up);
-  float k = clamp((contrast - 0.05) * 4.0, 0.0, 1.0) * 0.5;
+  float k = clamp((max(across, up) - 0.05) * 4.0, 0.0, 1.0) * 0.5;
   vec3 side = across >= up ? 0.5 * (n + s) : 0.5 * (e + w);
   oColor = vec4(mix(c.rgb, side, k), c.a);
 }
