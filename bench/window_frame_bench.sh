@@ -15,7 +15,7 @@ BUILD=${BUILD:-build}
 LEVEL=${LEVEL:-Arcade:6}   # five opponents: six cars
 FRAMES=${FRAMES:-1200}     # twenty seconds of race at 60 frames a second
 CORES=${CORES:-0,1}
-QUALITIES=${QUALITIES:-medium low}
+QUALITIES=${QUALITIES:-medium low high}
 OUT=${OUT:-$BUILD/window-bench}
 
 [ -x "$BUILD/hoverline" ] || { echo "no $BUILD/hoverline: build first (make build)" >&2; exit 2; }

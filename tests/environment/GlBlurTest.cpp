@@ -49,6 +49,7 @@ class GlBlurTest : public RenderTest {
     Screen::SetSize(window->width(), window->height());
     renderer = &engine.AddSystem<GlRenderer>();
     ASSERT_TRUE(renderer->ok());
+    renderer->SetEdgeSmoothingAllowed(false);  // only the blur may soften the edge
   }
   void TearDown() override {
     RenderTest::TearDown();

@@ -14,8 +14,8 @@
 #include "platform/render/GlShaders.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/QualitySettings.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SkidMarks.h"
@@ -131,21 +131,26 @@ Vertex MakeVertex(const Vector3& p, const Vector3& n, const Vector2& uv, const C
   return {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
 }
 
-// The shader switches a material needs: fog kind (0..3), lit, textured, blurred.
-constexpr std::size_t kSurfaceVariants = 4 * 2 * 2 * 2 * 2;
-std::size_t SurfaceVariant(int fog, bool lit, bool textured, bool blur, bool gloss = false) {
-  return (gloss ? 32 : 0) + static_cast<std::size_t>(fog) * 8 + (lit ? 4 : 0) + (textured ? 2 : 0) +
-         (blur ? 1 : 0);
+// The shader switches a material needs: fog kind (0..3), lit, textured, blurred, glossy, lit per vertex.
+constexpr std::size_t kSurfaceVariants = 4 * 2 * 2 * 2 * 2 * 2;
+std::size_t SurfaceVariant(int fog, bool lit, bool textured, bool blur, bool gloss = false,
+                           bool perVertex = false) {
+  return (perVertex ? 64 : 0) + (gloss ? 32 : 0) + static_cast<std::size_t>(fog) * 8 + (lit ? 4 : 0) +
+         (textured ? 2 : 0) + (blur ? 1 : 0);
 }
 
-std::string SurfaceFragmentSource(std::size_t variant) {
+// One stage's source for a variant: its switches defined in front of the body, the fog formula put in.
+std::string SurfaceSource(std::size_t variant, std::string body) {
   std::string src = "#version 330 core\n";
   src += "#define FOG " + std::to_string((variant / 8) % 4) + "\n";
   src += "#define LIT " + std::to_string((variant >> 2) & 1) + "\n";
   src += "#define TEXTURED " + std::to_string((variant >> 1) & 1) + "\n";
   src += "#define BLUR " + std::to_string(variant & 1) + "\n";
   src += "#define GLOSS " + std::to_string((variant >> 5) & 1) + "\n";
-  return src + gl::kSurfaceFragmentBody;
+  src += "#define VERTEX_LIGHT " + std::to_string((variant >> 6) & 1) + "\n";
+  const std::string marker = "FOG_KEPT";
+  body.replace(body.find(marker), marker.size(), gl::kFogKept);
+  return src + body;
 }
 
 std::uint64_t NextRendererId() {
@@ -187,12 +192,17 @@ struct GlRenderer::State {
   std::size_t uiVertexCapacity = 0, uiIndexCapacity = 0;
   std::uint64_t uiUploaded = ~std::uint64_t{0};  // revision of the interface list in the buffers
 
-  // The world drawn smaller than the window (the quality's render scale) and stretched onto it before the
-  // interface goes over it.
-  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0, stretch = 0;
+  // The world drawn into a buffer of its own when the quality asks: smaller than the window (the render
+  // scale), stretched onto it, or full size and copied onto it with its edges smoothed; then the interface
+  // goes over it.
+  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0, stretch = 0, smooth = 0;
   int sceneW = 0, sceneH = 0;
-  float sceneScale = 1.0f;  // this frame's
-  bool sceneUsed = false;   // drawn into this frame, not yet stretched onto the window
+  GLint smoothTexel = -1;
+  GLint sceneFilter = 0;     // of the scene texture as last set
+  float sceneScale = 1.0f;   // this frame's
+  bool smoothEdges = false;  // this frame's
+  bool smoothingAllowed = true;
+  bool sceneUsed = false;  // drawn into this frame, not yet stretched onto the window
 
   std::vector<Vertex> staging;
   std::vector<ParticleSystem*> particleOrder;
@@ -385,8 +395,9 @@ GLuint GlRenderer::State::TextureFor(const TextureBase* base) {
 GlRenderer::State::Surface* GlRenderer::State::SurfaceFor(std::size_t variant) {
   Surface& p = surfaces[variant];
   if (p.program || p.failed) return p.program ? &p : nullptr;
-  const std::string fragment = SurfaceFragmentSource(variant);
-  p.program = Link(gl::kSurfaceVertex, fragment.c_str(), "surface");
+  const std::string vertex = SurfaceSource(variant, gl::kSurfaceVertexBody);
+  const std::string fragment = SurfaceSource(variant, gl::kSurfaceFragmentBody);
+  p.program = Link(vertex.c_str(), fragment.c_str(), "surface");
   if (!p.program) {
     p.failed = true;  // logged once; its draws are skipped
     return nullptr;
@@ -437,7 +448,8 @@ bool GlRenderer::State::UseMaterial(const Material& m) {
   const float blur = sampled ? m.blurSize() : 0.0f;
   const int fog = lighting.fog && m.receiveFog ? static_cast<int>(lighting.fogMode) : 0;
   const bool gloss = m.lit() && m.glossiness > 0.0f;
-  Surface* p = SurfaceFor(SurfaceVariant(fog, m.lit(), sampled != nullptr, blur != 0.0f, gloss));
+  const bool perVertex = !gloss && !(m.lit() && m.doubleSided);
+  Surface* p = SurfaceFor(SurfaceVariant(fog, m.lit(), sampled != nullptr, blur != 0.0f, gloss, perVertex));
   if (!p) return false;
   UseSurface(*p);
   SetBlend(m.transparent);
@@ -578,7 +590,7 @@ bool GlRenderer::State::BindScene() {
   const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(Display::width()) * sceneScale)));
   const int h =
       std::max(1, static_cast<int>(std::lround(static_cast<float>(Display::height()) * sceneScale)));
-  if (!stretch) return false;
+  if (!(smoothEdges ? smooth : stretch)) return false;
   if (!sceneFbo) {
     glGenFramebuffers(1, &sceneFbo);
     glGenTextures(1, &sceneColor);
@@ -588,10 +600,7 @@ bool GlRenderer::State::BindScene() {
   if (w != sceneW || h != sceneH) {
     BindTexture(sceneColor);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    // Nearest: each texel becomes a clean block of window pixels, and a software renderer's filtering of
-    // a whole window of them would cost back much of what the smaller picture saved.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    sceneFilter = 0;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
@@ -603,6 +612,7 @@ bool GlRenderer::State::BindScene() {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
       Debug::LogError("GlRenderer: the ", w, "x", h, " scene buffer is incomplete; drawing at full size");
       sceneScale = 1.0f;
+      smoothEdges = false;
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       return false;
     }
@@ -626,8 +636,22 @@ void GlRenderer::State::ResolveScene() {
   glDisable(GL_DEPTH_TEST);
   SetBlend(false);
   SetCull(false);
-  UseProgram(stretch);
+  UseProgram(smoothEdges ? smooth : stretch);
   BindTexture(sceneColor);
+  if (smoothEdges)
+    glUniform2f(smoothTexel, 1.0f / static_cast<float>(sceneW), 1.0f / static_cast<float>(sceneH));
+  // A picture stretched by a whole factor takes the nearest texel, so each becomes a clean block of window
+  // pixels (and a software renderer's filtering of a whole window of them costs a good part of what the
+  // smaller picture saved). Any other factor would double some texels and not others, a ragged staircase,
+  // so it is filtered. The edge pass reads nearest texels too.
+  const float factor = 1.0f / sceneScale;
+  const bool whole = std::abs(factor - std::round(factor)) < 1e-3f;
+  const GLint filter = smoothEdges || whole ? GL_NEAREST : GL_LINEAR;
+  if (sceneFilter != filter) {
+    sceneFilter = filter;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  }
   BindVao(emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++draws;
@@ -639,7 +663,7 @@ void GlRenderer::State::BeginView(const ViewState& view) {
   if (view.target) {
     GlTarget& t = Target(*view.target);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-  } else if (sceneScale < 1.0f && BindScene()) {
+  } else if ((sceneScale < 1.0f || smoothEdges) && BindScene()) {
     k = static_cast<float>(sceneW) / static_cast<float>(std::max(1, Display::width()));
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -733,11 +757,14 @@ GlRenderer::GlRenderer() : s(std::make_unique<State>()) {
   s->sky = Link(gl::kSkyVertex, gl::kSkyFragment, "sky");
   s->ui = Link(gl::kInterfaceVertex, gl::kInterfaceFragment, "interface");
   s->stretch = Link(gl::kStretchVertex, gl::kStretchFragment, "stretch");
-  if (s->stretch) {
-    glUseProgram(s->stretch);
-    glUniform1i(glGetUniformLocation(s->stretch, "uTex"), 0);
-    glUseProgram(0);
+  s->smooth = Link(gl::kStretchVertex, gl::kEdgeSmoothFragment, "edge smoothing");
+  for (GLuint p : {s->stretch, s->smooth}) {
+    if (!p) continue;
+    glUseProgram(p);
+    glUniform1i(glGetUniformLocation(p, "uTex"), 0);
   }
+  if (s->smooth) s->smoothTexel = glGetUniformLocation(s->smooth, "uTexel");
+  glUseProgram(0);
   // The commonest variant, lit and textured without fog, proves the surface shader builds at all.
   if (!s->SurfaceFor(SurfaceVariant(0, true, true, false)) || !s->sky || !s->ui) return;
   auto sloc = [&](const char* n) { return glGetUniformLocation(s->sky, n); };
@@ -778,6 +805,7 @@ GlRenderer::~GlRenderer() {
   glDeleteBuffers(1, &s->particleVbo);
   glDeleteBuffers(1, &s->particleEbo);
   glDeleteProgram(s->stretch);
+  glDeleteProgram(s->smooth);
   if (s->sceneFbo) {
     glDeleteFramebuffers(1, &s->sceneFbo);
     glDeleteTextures(1, &s->sceneColor);
@@ -793,6 +821,8 @@ void GlRenderer::Finish() const {
 
 int GlRenderer::submittedDrawCalls() const { return s->draws; }
 
+void GlRenderer::SetEdgeSmoothingAllowed(bool on) { s->smoothingAllowed = on; }
+
 void GlRenderer::BeginDraw(const SceneLighting& lighting) {
   s->lighting = lighting;
   s->draws = 0;
@@ -806,7 +836,9 @@ void GlRenderer::BeginDraw(const SceneLighting& lighting) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
   ++s->frameSerial;  // each surface program takes the new lighting when it is first used
-  s->sceneScale = std::clamp(QualitySettings::Current().renderScale, 0.25f, 1.0f);
+  const QualityLevel& q = QualitySettings::Current();
+  s->sceneScale = std::clamp(q.renderScale, 0.25f, 1.0f);
+  s->smoothEdges = s->smoothingAllowed && q.antiAliasing == kEdgeSmoothing && s->sceneScale >= 1.0f;
   s->sceneUsed = false;
 }
 

@@ -5,7 +5,8 @@
 // have grown to size. Opaque draws come sorted by material so shader inputs change rarely.
 //
 // Lighting is Lambert from the sun plus the ambient colour; fog is linear, exponential or squared
-// exponential by the distance from the camera. Shadow flags are kept but no shadows are drawn.
+// exponential by the distance from the camera. Both are worked out per vertex for matte surfaces and per
+// pixel for glossy and lit double-sided ones. Shadow flags are kept but no shadows are drawn.
 //
 // The interface goes last, straight to the window: one stream buffer filled each frame, one draw call per
 // batch the UIRenderer made, RectMask2D clips as scissor rectangles.
@@ -30,6 +31,9 @@ class GlRenderer : public RenderSystem {
   void Finish() const;
   // glDraw* calls made by the last frame, counted where they are made.
   int submittedDrawCalls() const;
+  // Whether the quality's edge smoothing may run (on by default). A check of exact pixels at edges turns
+  // it off, as it opens its window without multisampling.
+  void SetEdgeSmoothingAllowed(bool on);
 
   // Reads pixels of the window's back buffer, rows bottom-up, RGBA8.
   bool ReadPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& rgba) const;

@@ -8,8 +8,8 @@ namespace hl {
 namespace {
 constexpr QualityLevel kLevels[QualitySettings::kLevelCount] = {
     {"Low", 0.75f, false, 0.35f, 0, 0.5f},
-    {"Medium", 0.9f, true, 0.7f, 0},
-    {"High", 1.0f, true, 1.0f, 4},
+    {"Medium", 0.9f, true, 0.7f, 0, 0.75f},
+    {"High", 1.0f, true, 1.0f, kEdgeSmoothing},
 };
 }  // namespace
 

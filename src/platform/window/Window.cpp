@@ -89,7 +89,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, bool quiet) {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     Debug::LogWarning("Window: no gamepad support: ", SDL_GetError());
   auto impl = std::make_unique<Impl>();
-  int samples = o.msaaSamples >= 0 ? o.msaaSamples : QualitySettings::Current().antiAliasing;
+  const int quality = QualitySettings::Current().antiAliasing;  // the edge pass needs no samples
+  int samples = o.msaaSamples >= 0 ? o.msaaSamples : (quality > kEdgeSmoothing ? quality : 0);
   impl->window = CreateGlWindow(o, samples);
   if (!impl->window && samples > 0) {  // multisampling is a nicety; a plain window will do
     Debug::LogWarning("Window: no ", samples, "x multisampled window (", SDL_GetError(), "); trying without");

@@ -47,6 +47,7 @@ class GlRenderTest : public RenderTest {
     Display::SetSize(window->width(), window->height());
     renderer = &engine.AddSystem<GlRenderer>();
     ASSERT_TRUE(renderer->ok());
+    renderer->SetEdgeSmoothingAllowed(false);  // exact colours at edges, as the window has no multisampling
   }
 
   Camera* MakeCamera() {
@@ -243,9 +244,72 @@ TEST_F(GlRenderTest, TransparencyOverlaysAndViewports) {
   ExpectColor(At(kW * 0.75f, kH / 2.0f), Colors::Black, 1.0f / 255, "outside the viewport");
 }
 
+// Matte surfaces are lit and fogged per vertex: on a flat face that gives exactly what the formulas give
+// for the face's middle (colour × (ambient + sun × cos), mixed towards the fog colour by distance), for
+// every kind of fog, lit or not, textured or not, at every quality.
+TEST_F(GlRenderTest, FlatFacesTakeTheLightAndFogOfTheFormulas) {
+  Camera* cam = MakeCamera();
+  RenderSettings::ambientLight = {0.3f, 0.3f, 0.3f, 1};
+  auto* sun = GameObject::Create("sun")->AddComponent<Light>();
+  sun->intensity = 0.5f;
+  sun->transform().SetRotation(Quat::Euler(30.0f, -40.0f, 0.0f));  // each face of the box lit differently
+  RenderSettings::fogColor = {0.2f, 0.4f, 0.6f, 1};
+  RenderSettings::fogStartDistance = 2.0f;
+  RenderSettings::fogEndDistance = 30.0f;
+  RenderSettings::fogDensity = 0.08f;
+  const Color paint(0.9f, 0.5f, 0.2f, 1);
+  auto material = std::make_shared<Material>(paint);
+  MeshRenderer* box = MakeBox({0, 0, 7}, {2, 2, 2}, material);
+  box->transform().SetRotation(Quat::Euler(25.0f, 35.0f, 0.0f));  // three faces in view
+  // The middles of the faces turned towards the camera, away from the edges a lower resolution softens.
+  struct Face {
+    Vector3 at, normal;
+  };
+  std::vector<Face> faces;
+  for (Vector3 n : {Vec3::left, Vec3::right, Vec3::up, Vec3::down, Vec3::forward, Vec3::back}) {
+    const Face f{box->transform().TransformPoint(n * 0.999f), box->transform().TransformDirection(n)};
+    if (glm::dot(f.normal, glm::normalize(cam->transform().position() - f.at)) > 0.3f) faces.push_back(f);
+  }
+  ASSERT_GE(faces.size(), 2u);
+  struct Case {
+    bool fog;
+    FogMode mode;
+    Material::Shader shader;
+    bool textured;
+  };
+  const Case cases[] = {{false, FogMode::Linear, Material::Shader::Lit, false},
+                        {true, FogMode::Linear, Material::Shader::Lit, true},
+                        {true, FogMode::Exponential, Material::Shader::Lit, false},
+                        {true, FogMode::ExponentialSquared, Material::Shader::Unlit, true}};
+  for (const Case& c : cases) {
+    RenderSettings::fog = c.fog;
+    RenderSettings::fogMode = c.mode;
+    material->shader = c.shader;
+    material->mainTexture = c.textured ? Texture::White() : nullptr;
+    for (int level : {2, 1, 0}) {
+      QualitySettings::SetQualityLevel(level);
+      Draw();
+      for (const Face& f : faces) {
+        Color want = paint;
+        if (c.shader == Material::Shader::Lit) {
+          const float cosine = std::max(glm::dot(f.normal, -glm::normalize(sun->direction())), 0.0f);
+          for (int k = 0; k < 3; ++k) want[k] *= 0.3f + 0.5f * cosine;
+        }
+        if (c.fog) {
+          const float kept = RenderSettings::FogFactor(glm::length(f.at - cam->transform().position()));
+          for (int k = 0; k < 3; ++k)
+            want[k] = RenderSettings::fogColor[k] + (want[k] - RenderSettings::fogColor[k]) * kept;
+        }
+        ExpectColor(AtWorld(*cam, f.at), want, 3.0f / 255, QualitySettings::Current().name);
+      }
+    }
+  }
+}
+
 // Low draws the world into a smaller buffer and stretches it over the window: the picture must still
 // cover the whole window, in the same place, at every quality.
 TEST_F(GlRenderTest, EveryQualityFillsTheWholeWindowWithTheSamePicture) {
+  renderer->SetEdgeSmoothingAllowed(true);
   Camera* cam = MakeCamera();
   cam->backgroundColor = {0, 0, 1, 1};
   MakeBox({0, 0, 5}, {2, 2, 2}, std::make_shared<Material>(Colors::Red, Material::Shader::Unlit));
@@ -261,6 +325,37 @@ TEST_F(GlRenderTest, EveryQualityFillsTheWholeWindowWithTheSamePicture) {
     ExpectColor(At(edge.x - 3.0f, edge.y), Colors::Red, 2.0f / 255, name);
     ExpectColor(At(edge.x + 3.0f, edge.y), {0, 0, 1, 1}, 2.0f / 255, name);
   }
+}
+
+// High smooths the world's edges in a pass over the finished picture: a tilted box's staircase gains
+// in-between colours, while flat areas away from any edge keep their exact colour.
+TEST_F(GlRenderTest, HighSmoothsEdgesAndLeavesFlatAreasAlone) {
+  Camera* cam = MakeCamera();
+  cam->backgroundColor = {0, 0, 1, 1};
+  MeshRenderer* box =
+      MakeBox({0, 0, 5}, {2, 2, 2}, std::make_shared<Material>(Colors::Red, Material::Shader::Unlit));
+  box->transform().SetRotation(Quat::Euler(0.0f, 0.0f, 17.0f));
+  QualitySettings::SetQualityLevel(2);
+  // Pixels that are neither the box's red nor the background's blue.
+  auto between = [&] {
+    int n = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+      const bool red = pixels[i] > 250 && pixels[i + 2] < 5, blue = pixels[i] < 5 && pixels[i + 2] > 250;
+      n += !red && !blue;
+    }
+    return n;
+  };
+  const Vector2 flat[] = {{kW / 2.0f, kH / 2.0f}, {4.5f, 4.5f}, {kW - 4.5f, kH - 4.5f}};
+  Draw();
+  EXPECT_EQ(between(), 0) << "without smoothing every pixel is the box's or the background's";
+  std::vector<Color> sharp;
+  for (Vector2 p : flat) sharp.push_back(At(p.x, p.y));
+  renderer->SetEdgeSmoothingAllowed(true);
+  Draw();
+  EXPECT_GT(between(), 40) << "the box's four tilted edges are softened";
+  EXPECT_EQ(renderer->submittedDrawCalls(), 2) << "the box and the one pass over the picture";
+  for (std::size_t i = 0; i < sharp.size(); ++i)
+    ExpectColor(At(flat[i].x, flat[i].y), sharp[i], 0.5f / 255, "a flat area keeps its colour");
 }
 
 // A glossy paint shows the sun: somewhere on a lit ball it is brighter than the same paint without gloss.
