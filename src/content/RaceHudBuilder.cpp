@@ -198,9 +198,11 @@ void BuildObjective(Transform& panelRoot, GameplayUI& ui) {
                                      TextAnchor::MiddleLeft);
   ui.SideObectivePanel->SetActive(false);
 
-  Image* learnt = ui::MakeImage("TutorialCompletionNotification", panelRoot, {kCenter, {0, 150}, {520, 80}},
+  // Just under the middle of the view: the clock and the progress above it move down to clear the banner,
+  // and the nitro button comes close to the middle on a square screen.
+  Image* learnt = ui::MakeImage("TutorialCompletionNotification", panelRoot, {kCenter, {0, -20}, {360, 70}},
                                 {0.1f, 0.55f, 0.25f, 0.85f}, sprite::kPanel);
-  Label("Text", T(learnt), {kCenter, {0, 0}, {500, 70}}, "CONTROLS LEARNT!", 36, kWhite,
+  Label("Text", T(learnt), {kCenter, {0, 0}, {340, 62}}, "CONTROLS LEARNT!", 30, kWhite,
         TextAnchor::MiddleCenter, true);
   ui.TutorialCompletionNotification = learnt->gameObject();
   ui.TutorialCompletionNotification->SetActive(false);

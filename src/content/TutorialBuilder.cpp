@@ -179,11 +179,11 @@ void BindStep(Button& button, TutorialScript& script, int step) {
 
 GameObject* BuildCompletionNotice(Transform& hud) {
   Image* banner = ui::MakeImage("TutorialCompletionNotification", hud,
-                                {{0.5f, 0.5f}, {0.0f, 140.0f}, {520.0f, 110.0f}}, kHintPanel, sprite::kPanel);
-  ui::MakeText("Title", banner->transform(), {{0.5f, 1.0f}, {0.0f, -12.0f}, {480.0f, 48.0f}},
-               "CONTROLS LEARNED!", 38, kHintTitle, TextAnchor::UpperCenter, true);
-  ui::MakeText("Line", banner->transform(), {{0.5f, 0.0f}, {0.0f, 14.0f}, {480.0f, 34.0f}},
-               "Good luck in the race", 26, kHintLine, TextAnchor::LowerCenter);
+                                {{0.5f, 0.5f}, {0.0f, -20.0f}, {360.0f, 100.0f}}, kHintPanel, sprite::kPanel);
+  ui::MakeText("Title", banner->transform(), {{0.5f, 1.0f}, {0.0f, -10.0f}, {340.0f, 42.0f}},
+               "CONTROLS LEARNED!", 30, kHintTitle, TextAnchor::UpperCenter, true);
+  ui::MakeText("Line", banner->transform(), {{0.5f, 0.0f}, {0.0f, 10.0f}, {340.0f, 30.0f}},
+               "Good luck in the race", 22, kHintLine, TextAnchor::LowerCenter);
   banner->gameObject()->AddComponent<DisableAfter>()->Time = kNoticeSeconds;
   banner->gameObject()->SetActive(false);
   return banner->gameObject();

@@ -118,6 +118,12 @@ TEST_P(GamePlayHudLayout, NoPanelOrButtonOverlapsAnotherOrTheBanner) {
       if (b) pieces.push_back(b->gameObject()->GetComponent<RectTransform>());
     pieces.push_back(ui.NosButton->GetComponent<RectTransform>());
     ASSERT_GE(pieces.size(), 14u);
+    // The notice that the controls are learnt comes up in the middle of the race, over all of these.
+    const Rect learnt = ui.TutorialCompletionNotification->GetComponent<RectTransform>()->ScreenRect();
+    for (const RectTransform* piece : pieces)
+      if (piece->gameObject() != ui.ObjectiveShow)
+        EXPECT_FALSE(Overlap(learnt, piece->ScreenRect()))
+            << "the controls-learnt notice covers " << piece->gameObject()->name << " in " << set->root->name;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
       const Rect r = pieces[i]->ScreenRect();
       const std::string& name = pieces[i]->gameObject()->name;
