@@ -14,6 +14,7 @@
 #include "platform/render/RenderFixture.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/window/Window.h"
+#include "support/TestWindow.h"
 
 namespace hl {
 namespace {
@@ -26,15 +27,7 @@ class GlBlurTest : public RenderTest {
   static std::unique_ptr<Window> window;
 
   static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);  // no display server needed; an explicit choice is kept
-    WindowOptions o;
-    o.title = "blur test";
-    o.width = kW;
-    o.height = kH;
-    o.resizable = false;
-    o.vsync = false;
-    o.msaaSamples = 0;  // a hard edge stays hard unless the blur softens it
-    window = Window::Open(o);
+    window = testing::OpenTestWindow("blur test", kW, kH);
   }
   static void TearDownTestSuite() { window.reset(); }
 

@@ -8,12 +8,6 @@
 namespace hl::car_silhouettes {
 namespace {
 
-using Ring = CarDesignKit::Ring;
-using Profile = CarDesignKit::Profile;
-constexpr auto kPaint = CarBodyMesh::kPaint;
-constexpr auto kTrim = CarBodyMesh::kTrim;
-constexpr auto kLamp = CarBodyMesh::kLamp;
-
 void SidePods(CarDesignKit& kit, float radius, float length, const Vector3& right) {
   if (!kit.shape().sidePods) return;
   CarBodyMesh pod = kit.Mesh();

@@ -8,12 +8,6 @@
 namespace hl::car_silhouettes {
 namespace {
 
-using Ring = CarDesignKit::Ring;
-using Profile = CarDesignKit::Profile;
-constexpr auto kPaint = CarBodyMesh::kPaint;
-constexpr auto kTrim = CarBodyMesh::kTrim;
-constexpr auto kLamp = CarBodyMesh::kLamp;
-
 // The authored tail fins: one on the centre line, or a pair at ±x leaning out by `cant` degrees.
 void TailFins(CarDesignKit& kit, float x, float y, float z, float cant, float chord,
               float thickness = 0.05f) {

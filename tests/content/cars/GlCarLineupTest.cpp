@@ -23,6 +23,7 @@
 #include "platform/window/Window.h"
 #include "progress/CarCustomizer.h"
 #include "support/TempDataFolder.h"
+#include "support/TestWindow.h"
 
 namespace hl {
 namespace {
@@ -67,15 +68,7 @@ int DifferingPixels(const std::vector<std::uint8_t>& rgba) {
 }
 
 TEST(GlCarLineup, EveryCarIsDrawnFromEverySide) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  WindowOptions o;
-  o.title = "car lineup";
-  o.width = kW;
-  o.height = kH;
-  o.resizable = false;
-  o.vsync = false;
-  o.msaaSamples = 0;
-  std::unique_ptr<Window> window = Window::Open(o);
+  std::unique_ptr<Window> window = testing::OpenTestWindow("car lineup", kW, kH);
   if (!window) GTEST_SKIP() << "no OpenGL 3.3 context could be created (SDL_VIDEODRIVER=offscreen)";
   Display::SetSize(kW, kH);
   // After the window, so that the renderer goes before the context it draws with.

@@ -13,6 +13,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/window/Window.h"
+#include "support/TestWindow.h"
 
 namespace hl {
 namespace {
@@ -35,15 +36,7 @@ float CarCoverage(const std::vector<std::uint8_t>& pixels, const std::vector<std
 }
 
 TEST(GlGarageScreens, TheCarStandsLitInTheMiddleWithThePanelsAroundIt) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  WindowOptions o;
-  o.title = "garage test";
-  o.width = 1280;
-  o.height = 720;
-  o.resizable = false;
-  o.vsync = false;
-  o.msaaSamples = 0;
-  std::unique_ptr<Window> window = Window::Open(o);
+  std::unique_ptr<Window> window = testing::OpenTestWindow("garage test", 1280, 720);
   if (!window) GTEST_SKIP() << "no OpenGL 3.3 context could be created (SDL_VIDEODRIVER=offscreen)";
   Display::SetSize(1280, 720);
   Screen::SetSize(1280, 720);

@@ -34,6 +34,7 @@
 #include "progress/GlobalManager.h"
 #include "services/Loading.h"
 #include "support/Finger.h"
+#include "support/TestWindow.h"
 
 namespace hl {
 namespace {
@@ -49,15 +50,7 @@ struct WindowSize {
 class GlMainMenuTourTest : public ::testing::TestWithParam<WindowSize> {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowOptions o;
-    o.title = "menu tour";
-    o.width = GetParam().width;
-    o.height = GetParam().height;
-    o.resizable = false;
-    o.vsync = false;
-    o.msaaSamples = 0;
-    window = Window::Open(o);
+    window = testing::OpenTestWindow("menu tour", GetParam().width, GetParam().height);
     if (!window) GTEST_SKIP() << "no OpenGL 3.3 context could be created (SDL_VIDEODRIVER=offscreen)";
     SetServiceOptions({false, true});
     game = std::make_unique<testing::RaceSceneHarness>();

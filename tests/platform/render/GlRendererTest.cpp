@@ -15,6 +15,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/SkidMarks.h"
 #include "platform/window/Window.h"
+#include "support/TestWindow.h"
 
 namespace hl {
 namespace {
@@ -26,15 +27,7 @@ class GlRenderTest : public RenderTest {
   static std::unique_ptr<Window> window;
 
   static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);  // no display server needed; an explicit choice is kept
-    WindowOptions o;
-    o.title = "render test";
-    o.width = kW;
-    o.height = kH;
-    o.resizable = false;
-    o.vsync = false;
-    o.msaaSamples = 0;  // exact colours at edges
-    window = Window::Open(o);
+    window = testing::OpenTestWindow("render test", kW, kH);
   }
   static void TearDownTestSuite() { window.reset(); }
 

@@ -55,7 +55,7 @@ TEST_F(GlUiTest, HorizontalAndVerticalFillsFromEachOrigin) {
     bar->fillMethod = c.method;
     bar->fillOrigin = c.origin;
     Draw();
-    SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.method) << " origin " << c.origin);
+    SCOPED_TRACE(::testing::Message() << "method " << static_cast<int>(c.method) << " origin " << c.origin);
     EXPECT_TRUE(Near(AtUnits(c.filled.x, c.filled.y), kRed));
     EXPECT_TRUE(Near(AtUnits(c.empty.x, c.empty.y), Colors::White));
   }

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/window/Window.h"
+#include "support/TestWindow.h"
 
 namespace hl {
 
@@ -18,15 +19,7 @@ class GlUiTestBase : public UiDrawTest {
   static inline std::unique_ptr<Window> window;
 
   static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);  // no display server needed; an explicit choice is kept
-    WindowOptions o;
-    o.title = "interface test";
-    o.width = W;
-    o.height = H;
-    o.resizable = false;
-    o.vsync = false;
-    o.msaaSamples = 0;
-    window = Window::Open(o);
+    window = testing::OpenTestWindow("interface test", W, H);
   }
   static void TearDownTestSuite() { window.reset(); }
 
