@@ -321,7 +321,8 @@ void GameManager::OpponentsSpawnStart() {
 }
 
 // The start sequence is long on a fresh start and short after a quick restart, and the car floats through
-// it, drawing nothing but settling: what differs at the line is put back as the first start left it.
+// it, settling all the while: what differs at the line is put back as the first start left it, and the
+// physics starts over from there on every start, so that what came before leaves nothing behind in it.
 void GameManager::RaceStarted() {
   Physics::RestartSimulation();
   Engine* engine = Engine::Current();
