@@ -37,6 +37,7 @@
 
 #include "AllocationCounter.h"
 #include "cameras/StartAnim.h"
+#include "FreshGameState.h"
 #include "content/GameContent.h"
 #include "content/GameData.h"
 #include "content/GameScenes.h"
@@ -157,17 +158,8 @@ std::string WriteGhost(const std::filesystem::path& folder) {
 class RaceGame {
  public:
   explicit RaceGame(int cars, bool withGhost = false, bool tutorialsDone = false) {
-    char pattern[] = "/tmp/hl-race-bench-XXXXXX";
-    if (!mkdtemp(pattern)) return;
-    folder = pattern;
-    DataFolder::Set(folder.string());
-    Prefs::BindToFolder(folder.string());
-    Random::InitState(7);
-    Time::SetTimeScale(1.0f);
-    InputState::Reset();
-    Screen::Reset();
-    RenderSettings::Reset();
-    RaceReportLog::Clear();
+    folder = FreshGameState("race-bench");
+    if (folder.empty()) return;
     data = std::make_unique<GameData>();
     std::string error;
     if (!data->LoadAuthoredData(error)) {

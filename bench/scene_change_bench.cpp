@@ -31,6 +31,7 @@
 #include <memory>
 #include <string>
 
+#include "FreshGameState.h"
 #include "content/GameContent.h"
 #include "content/GameData.h"
 #include "content/GameScenes.h"
@@ -130,17 +131,8 @@ class MenuGame {
 
  private:
   bool Boot() {
-    char pattern[] = "/tmp/hl-scene-change-bench-XXXXXX";
-    if (!mkdtemp(pattern)) return Fail("no temporary data folder");
-    folder = pattern;
-    DataFolder::Set(folder.string());
-    Prefs::BindToFolder(folder.string());
-    Random::InitState(7);
-    Time::SetTimeScale(1.0f);
-    InputState::Reset();
-    Screen::Reset();
-    RenderSettings::Reset();
-    RaceReportLog::Clear();
+    folder = FreshGameState("scene-change-bench");
+    if (folder.empty()) return Fail("no temporary data folder");
     data = std::make_unique<GameData>();
     std::string error;
     if (!data->LoadAuthoredData(error)) return Fail(error);
