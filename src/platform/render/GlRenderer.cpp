@@ -122,9 +122,14 @@ void SetInterfaceLayout() {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<void*>(offsetof(UIVertex, r)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(UIVertex, textured)));
+}
+
+// Colour textures are stored blue-first (an unsized format with BGRA pixels is how GL is asked for that):
+// llvmpipe reads only that order on its fast span path, which copies and blends the interface and the
+// stretched world rectangle by rectangle instead of shading every 4x4 block. The pixels still come as RGBA.
+void AllocateColorTexture(int width, int height, const std::uint8_t* rgba) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  if (rgba) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
 Vertex MakeVertex(const Vector3& p, const Vector3& n, const Vector2& uv, const Color& c) {
@@ -192,9 +197,10 @@ struct GlRenderer::State {
   std::size_t uiVertexCapacity = 0, uiIndexCapacity = 0;
   std::uint64_t uiUploaded = ~std::uint64_t{0};  // revision of the interface list in the buffers
 
-  // The world drawn into a buffer of its own when the quality asks: smaller than the window (the render
-  // scale), stretched onto it, or full size and copied onto it with its edges smoothed; then the interface
-  // goes over it.
+  // The world drawn into a buffer of its own, which has the depth the window lacks: smaller than the
+  // window (the render scale) and stretched onto it, or full size and copied onto it, plainly or with its
+  // edges smoothed; then the interface goes over it. Only a window with a depth buffer of its own (a
+  // multisampled one) is drawn into directly, at full size.
   GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0, stretch = 0, smooth = 0;
   int sceneW = 0, sceneH = 0;
   GLint smoothTexel = -1;
@@ -203,6 +209,7 @@ struct GlRenderer::State {
   bool smoothEdges = false;  // this frame's
   bool smoothingAllowed = true;
   bool sceneUsed = false;  // drawn into this frame, not yet stretched onto the window
+  bool windowDepth = false;  // the window has a depth buffer
 
   std::vector<Vertex> staging;
   std::vector<ParticleSystem*> particleOrder;
@@ -343,7 +350,7 @@ GlTarget& GlRenderer::State::Target(const RenderTexture& rt) {
   GLint filter = rt.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
   GLint wrap = rt.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   BindTexture(t.color);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rt.width(), rt.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  AllocateColorTexture(rt.width(), rt.height(), nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -375,8 +382,7 @@ GLuint GlRenderer::State::TextureFor(const TextureBase* base) {
   if (!gt.tex) glGenTextures(1, &gt.tex);
   BindTexture(gt.tex);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width(), tex.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               tex.rgba().data());
+  AllocateColorTexture(tex.width(), tex.height(), tex.rgba().data());
   bool mips = tex.mipmaps() && tex.filterMode != FilterMode::Point;
   if (mips) glGenerateMipmap(GL_TEXTURE_2D);
   GLint mag = tex.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
@@ -599,7 +605,7 @@ bool GlRenderer::State::BindScene() {
   glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
   if (w != sceneW || h != sceneH) {
     BindTexture(sceneColor);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    AllocateColorTexture(w, h, nullptr);
     sceneFilter = 0;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -653,7 +659,7 @@ void GlRenderer::State::ResolveScene() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   }
   BindVao(emptyVao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, 6);  // two triangles: a rectangle takes the fast span path, one big triangle not
   ++draws;
   glEnable(GL_DEPTH_TEST);
 }
@@ -663,7 +669,7 @@ void GlRenderer::State::BeginView(const ViewState& view) {
   if (view.target) {
     GlTarget& t = Target(*view.target);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-  } else if ((sceneScale < 1.0f || smoothEdges) && BindScene()) {
+  } else if ((sceneScale < 1.0f || smoothEdges || !windowDepth) && BindScene()) {
     k = static_cast<float>(sceneW) / static_cast<float>(std::max(1, Display::width()));
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -790,6 +796,11 @@ GlRenderer::GlRenderer() : s(std::make_unique<State>()) {
   glUniform1i(glGetUniformLocation(s->ui, "uTex"), 0);
   s->uiScreen = glGetUniformLocation(s->ui, "uScreen");
   glUseProgram(0);
+  GLint depthType = GL_NONE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                        &depthType);
+  s->windowDepth = glGetError() == GL_NO_ERROR && depthType != GL_NONE;
   s->ok = true;
 }
 

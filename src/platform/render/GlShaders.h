@@ -181,12 +181,15 @@ void main() {
 }
 )";
 
-// The world drawn at a lower resolution, stretched over the window: one screen-covering triangle, which
-// measured cheaper than a framebuffer blit on the software renderer.
+// The world's own buffer copied or stretched over the window: a rectangle of two triangles, which the
+// software renderer recognises and fills on its fast span path (a single screen-covering triangle it
+// shades block by block).
 inline constexpr const char* kStretchVertex = R"(#version 330 core
 out vec2 vUV;
+const vec2 kCorners[6] =
+    vec2[6](vec2(-1, -1), vec2(1, -1), vec2(1, 1), vec2(-1, -1), vec2(1, 1), vec2(-1, 1));
 void main() {
-  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  vec2 p = kCorners[gl_VertexID];
   vUV = p * 0.5 + 0.5;
   gl_Position = vec4(p, 0.0, 1.0);
 }
@@ -228,35 +231,30 @@ void main() {
 }
 )";
 
-// The interface: screen-pixel positions, texture × vertex colour, or the colour alone for plain quads
-// (aTextured 0 or 1 for a whole quad).
+// The interface: screen-pixel positions, texture × vertex colour (plain quads read a white texture). The
+// fragment shader is nothing but that product so llvmpipe runs it on its fast span path, and the colour
+// comes before the texture coordinate: with the coordinate first, that path (Mesa 22) samples nothing.
 inline constexpr const char* kInterfaceVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aTextured;
 uniform vec2 uScreen;
-out vec2 vUV;
 out vec4 vColor;
-out float vTextured;
+out vec2 vUV;
 void main() {
   vUV = aUV;
   vColor = aColor;
-  vTextured = aTextured;
   gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 inline constexpr const char* kInterfaceFragment = R"(#version 330 core
-in vec2 vUV;
 in vec4 vColor;
-in float vTextured;
+in vec2 vUV;
 uniform sampler2D uTex;
 out vec4 oColor;
 void main() {
-  // A branch, not a mix: a plain quad's pixels (the large panels) then skip the fetch altogether.
-  oColor = vColor;
-  if (vTextured > 0.5) oColor *= texture(uTex, vUV);
+  oColor = vColor * texture(uTex, vUV);
 }
 )";
 

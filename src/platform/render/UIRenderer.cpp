@@ -264,20 +264,16 @@ void UIRenderer::DrawGraphic(const Graphic& graphic, bool isText, const Matrix3&
 void UIRenderer::Begin(const TextureBase* texture, const UIClip& clip) {
   begunAny = true;
   begunTexture = texture;
-  textured = texture ? 1.0f : 0.0f;
   if (!list.batches.empty()) {
-    UIBatch& last = list.batches.back();
-    if (last.clip == clip && (!texture || !last.texture || last.texture == texture)) {
-      if (texture) last.texture = texture;
-      return;
-    }
+    const UIBatch& last = list.batches.back();
+    if (last.clip == clip && last.texture == texture) return;
   }
   list.batches.push_back({texture, clip, static_cast<std::uint32_t>(list.indices.size()), 0});
 }
 
 std::uint32_t UIRenderer::Vertex(Vector2 local, Vector2 uv) {
   const Vector2 p(toScreen * glm::vec3(local, 1.0f));
-  list.vertices.push_back({p.x, p.y, uv.x, uv.y, rgba[0], rgba[1], rgba[2], rgba[3], textured});
+  list.vertices.push_back({p.x, p.y, uv.x, uv.y, rgba[0], rgba[1], rgba[2], rgba[3]});
   return static_cast<std::uint32_t>(list.vertices.size() - 1);
 }
 
@@ -300,6 +296,9 @@ void UIRenderer::Fan(Vector2 centre, const Vector2* rim, int count, const Rect& 
     for (std::uint32_t k : {c, prev, next}) list.indices.push_back(k);
     prev = next;
   }
+  // Keeps the run's later quads on six-index boundaries, where the software renderer looks for rectangles.
+  if ((count - 1) % 2 != 0)
+    for (int k = 0; k < 3; ++k) list.indices.push_back(c);
 }
 
 void UIRenderer::DrawImage(const Image& image, const Sprite* sprite, const Matrix3& m, Rect r, Vector2 pivot,

@@ -5,8 +5,8 @@
 // out with the font atlas; a RectMask2D clips what lies under it; canvas groups fade their subtree.
 //
 // Output is one vertex and index list in screen pixels (origin bottom-left) and the runs of it that share
-// a texture and a clip rectangle: each run is one draw call. Plain-colour quads take whatever texture the
-// run has, so they never split one. The lists are reused, so a warm frame allocates nothing.
+// a texture and a clip rectangle: each run is one draw call. Plain-colour quads form runs of their own,
+// drawn with a white texture. The lists are reused, so a warm frame allocates nothing.
 //
 // What is kept between frames: each object's interface components (looked up again only when its
 // components change), the layout (applied top-down, one step per element), and each graphic's triangles,
@@ -39,7 +39,6 @@ struct Sprite;
 struct UIVertex {
   float x, y, u, v;
   std::uint8_t r, g, b, a;
-  float textured;  // 0: plain colour, 1: texture × colour
 };
 
 struct UIClip {
@@ -49,7 +48,7 @@ struct UIClip {
 };
 
 struct UIBatch {
-  const TextureBase* texture = nullptr;  // nullptr: only plain colours
+  const TextureBase* texture = nullptr;  // nullptr: plain colours
   UIClip clip;
   std::uint32_t firstIndex = 0, indexCount = 0;
 };
@@ -145,7 +144,6 @@ class UIRenderer {
   float scale = 1.0f;  // screen pixels per canvas unit of the canvas being drawn
   Matrix3 toScreen{1.0f};
   std::uint8_t rgba[4] = {255, 255, 255, 255};
-  float textured = 0.0f;
 
   std::unordered_map<const GameObject*, Parts> parts;
   std::unordered_map<const Graphic*, Geometry> geometry;

@@ -180,7 +180,7 @@ TEST_F(GlRenderTest, EveryShaderVariantMatchesTheWhiteTexturedMaterial) {
     material->shader = c.shader;
     material->mainTexture = nullptr;
     Draw();
-    EXPECT_EQ(renderer->submittedDrawCalls(), 2);
+    EXPECT_EQ(renderer->submittedDrawCalls(), 3) << "the two boxes and the world's copy onto the window";
     const std::vector<std::uint8_t> untextured = pixels;
     EXPECT_GT(At(kW / 2.0f, kH / 2.0f).r, 0.1f);  // the box is there
     material->mainTexture = Texture::White();

@@ -16,7 +16,7 @@ void ExpectSameList(const UIDrawList& cached, const UIDrawList& fresh, const cha
   for (std::size_t i = 0; i < fresh.vertices.size(); ++i) {
     const UIVertex &a = cached.vertices[i], &b = fresh.vertices[i];
     ASSERT_TRUE(a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.r == b.r && a.g == b.g &&
-                a.b == b.b && a.a == b.a && a.textured == b.textured)
+                a.b == b.b && a.a == b.a)
         << change << ": vertex " << i;
   }
   EXPECT_EQ(cached.indices, fresh.indices) << change;

@@ -85,34 +85,36 @@ TEST_F(UiRendererTest, BatchesBreakOnlyAtTextureAndClipChanges) {
   auto other = std::make_shared<Texture>(8, 8);
   Sprites::Register("other", other);
   Canvas* canvas = MakeCanvas("menu");
-  for (int i = 0; i < 6; ++i)  // plain quads and sprites of one sheet: one draw call
-    MakeImage("item", *canvas, {i * 50.0f, 0}, {40, 40}, Colors::White,
-              i % 3 == 0 ? "" : (i % 2 ? "a" : "b"));
+  for (int i = 0; i < 4; ++i)  // sprites of one sheet: one draw call
+    MakeImage("item", *canvas, {i * 50.0f, 0}, {40, 40}, Colors::White, i % 2 ? "a" : "b");
   Frames(1);
   EXPECT_EQ(renderer.stats().uiDrawCalls, 1);
-  EXPECT_EQ(renderer.stats().uiTriangles, 12);
+  EXPECT_EQ(renderer.stats().uiTriangles, 8);
   EXPECT_EQ(renderer.stats().drawCalls, 1) << "interface draws count in the frame's total";
   ASSERT_EQ(list().batches.size(), 1u);
   EXPECT_EQ(list().batches[0].texture, sheet.get());
 
+  MakeImage("plain", *canvas, {0, 50}, {40, 40});
+  MakeImage("plain2", *canvas, {50, 50}, {40, 40});  // joins the plain run before it
   MakeText("label", *canvas, {0, 100}, {200, 40}, "Go", 20);  // the font atlas
   MakeImage("icon", *canvas, {0, 200}, {40, 40}, Colors::White, "a");
   MakeImage("badge", *canvas, {50, 200}, {40, 40}, Colors::White, "other");
-  MakeImage("plain", *canvas, {100, 200}, {40, 40});  // joins the batch before it
   RectTransform* view = MakeRect("view", *canvas, {0, 300}, {100, 100});
   view->gameObject()->AddComponent<RectMask2D>();
   MakeImage("row", *view, {0, 0}, {100, 30}, Colors::White, "other");
   Frames(1);
-  ASSERT_EQ(renderer.stats().uiDrawCalls, 5);
+  ASSERT_EQ(renderer.stats().uiDrawCalls, 6);
+  EXPECT_EQ(list().batches[1].texture, nullptr) << "plain quads run apart, with a white texture";
+  EXPECT_EQ(list().batches[1].indexCount, 12u);
   if (FontAtlas::Get().ok()) {
-    EXPECT_EQ(list().batches[1].texture, FontAtlas::Get().texture().get());
+    EXPECT_EQ(list().batches[2].texture, FontAtlas::Get().texture().get());
   }
-  EXPECT_EQ(list().batches[2].texture, sheet.get());
-  EXPECT_EQ(list().batches[3].texture, other.get());
-  EXPECT_FALSE(list().batches[3].clip.on);
-  EXPECT_TRUE(list().batches[4].clip.on) << "same texture, but clipped";
-  EXPECT_EQ(list().batches[4].clip.y, 300);
-  EXPECT_EQ(list().batches[4].clip.height, 100);
+  EXPECT_EQ(list().batches[3].texture, sheet.get());
+  EXPECT_EQ(list().batches[4].texture, other.get());
+  EXPECT_FALSE(list().batches[4].clip.on);
+  EXPECT_TRUE(list().batches[5].clip.on) << "same texture, but clipped";
+  EXPECT_EQ(list().batches[5].clip.y, 300);
+  EXPECT_EQ(list().batches[5].clip.height, 100);
 }
 
 TEST_F(UiRendererTest, HiddenFadedAndDisabledElementsDrawNothing) {
@@ -220,6 +222,7 @@ TEST_F(UiRendererTest, FilledImagesCoverTheirShareOfTheRectangle) {
     Frames(1);
     EXPECT_NEAR(TriangleArea(), c.share * 200 * 200, 1.0f)
         << "method " << static_cast<int>(c.method) << " origin " << c.origin << " fill " << c.fill;
+    EXPECT_EQ(list().indices.size() % 6, 0u) << "a fan keeps the quads after it on six-index boundaries";
     Rect b = list().vertices.empty() ? Rect{} : Bounds(0, list().vertices.size());
     if (c.fill > 0) {
       EXPECT_GE(b.xMin(), 100 - 1e-3f);
@@ -234,14 +237,16 @@ TEST_F(UiRendererTest, MissingSpriteDrawsAPlainRectangleAndWarnsOnce) {
   MakeImage("icon2", *canvas, {50, 0}, {40, 40}, Colors::White, "no_such_icon");
   Frames(3);
   ASSERT_EQ(list().vertices.size(), 8u);
-  EXPECT_EQ(list().vertices[0].textured, 0.0f);
+  ASSERT_EQ(list().batches.size(), 1u);
+  EXPECT_EQ(list().batches[0].texture, nullptr);
   int warnings = 0;
   for (const std::string& line : Debug::Diagnostics())
     if (line.find("no_such_icon") != std::string::npos) ++warnings;
   EXPECT_EQ(warnings, 1);
   Sprites::Register("no_such_icon", std::make_shared<Texture>(4, 4));
   Frames(1);
-  EXPECT_EQ(list().vertices[0].textured, 1.0f);
+  ASSERT_EQ(list().batches.size(), 1u);
+  EXPECT_NE(list().batches[0].texture, nullptr);
 }
 
 TEST(SpritesTest, RegisterFindReplaceAndClear) {
