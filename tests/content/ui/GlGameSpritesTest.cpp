@@ -143,7 +143,7 @@ TEST_F(GlGameSpritesTest, SheetOfEverySprite) {
                      k]);
     Screenshot::WritePng(zoom, cw * 4, ch * 4, crop);
   }
-  EXPECT_LE(renderer->stats().uiDrawCalls, 80) << "sprites and text alternate, but plain quads never split";
+  EXPECT_LE(renderer->stats().uiDrawCalls, 80) << "sprites, text and plain quads alternate, but each run is one draw";
   Sprites::Clear();
 }
 
