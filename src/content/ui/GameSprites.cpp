@@ -64,7 +64,7 @@ const std::array<const char*, kEntries.size()> kNames = [] {
 }();
 
 constexpr int kAtlasWidth = 1024;
-constexpr int kGap = 4;  // clear texels between sprites, so filtering and mip levels do not mix neighbours
+constexpr int kGap = 4;  // clear texels between sprites, so filtering does not mix neighbours
 
 struct Placed {
   std::shared_ptr<Texture> atlas;
@@ -89,10 +89,13 @@ Placed Layout() {
   }
   int height = 1;
   while (height < y + rowHeight) height *= 2;
-  out.atlas = std::make_shared<Texture>(kAtlasWidth, height, true);
+  // Plain bilinear, no mip levels, like the font: the sprites show at about half their painted size, where
+  // bilinear filtering averages each 2x2 block exactly, and a software renderer copies a bilinear sprite on
+  // its fast span path but shades a trilinear one pixel by pixel.
+  out.atlas = std::make_shared<Texture>(kAtlasWidth, height, false);
   out.atlas->name = "GameSprites";
   out.atlas->wrapMode = TextureWrapMode::Clamp;
-  out.atlas->filterMode = FilterMode::Trilinear;
+  out.atlas->filterMode = FilterMode::Bilinear;
   return out;
 }
 
