@@ -119,6 +119,25 @@ TEST_F(GlRenderTest, LitBoxUnderTheSkyWithTheAxesTheRightWayRound) {
   EXPECT_GT(std::filesystem::file_size(path), 100u);
 }
 
+// Only a multisampled window has a depth buffer of its own; the world is drawn straight into it (the
+// samples smooth its edges there), with no buffer of its own and no copy.
+class GlMultisampledWindowTest : public GlRenderTest {
+ protected:
+  static void SetUpTestSuite() { window = testing::OpenTestWindow("multisampled test", kW, kH, 4); }
+};
+
+TEST_F(GlMultisampledWindowTest, TheWorldIsDrawnStraightIntoTheWindow) {
+  if (window->msaaSamples() == 0) GTEST_SKIP() << "no multisampled window on this driver";
+  MakeCamera();
+  RenderSettings::ambientLight = {0.2f, 0.2f, 0.2f, 1};
+  GameObject::Create("sun")->AddComponent<Light>()->intensity = 0.6f;
+  MakeBox({0, 0, 5}, {2, 2, 2}, std::make_shared<Material>(Colors::Red));
+  Draw();
+  EXPECT_EQ(renderer->submittedDrawCalls(), 1) << "the box, and no copy of the world";
+  ExpectColor(At(kW / 2.0f, kH / 2.0f), {0.8f, 0, 0, 1}, 2.5f / 255, "box centre: red × (ambient + sun)");
+  ExpectColor(At(3, 3), Colors::Black, 1.0f / 255, "background");
+}
+
 TEST_F(GlRenderTest, FogTintsDistantSurfacesByEachFormula) {
   Camera* cam = MakeCamera();
   cam->farClipPlane = 1000.0f;
