@@ -9,6 +9,7 @@
 #include "platform/core/Debug.h"
 #include "platform/render/Display.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/window/SoftwareRasteriser.h"
 
 namespace hl {
 
@@ -83,6 +84,7 @@ const std::string& Window::OpenError() { return gOpenError; }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& o, bool quiet) {
   gOpenError.clear();
+  software_rasteriser::SuggestThreads();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     OpenFailed(quiet, "Window: SDL video could not start (driver '",
                SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "default",
