@@ -8,7 +8,7 @@ namespace hl {
 namespace {
 constexpr QualityLevel kLevels[QualitySettings::kLevelCount] = {
     {"Low", 0.75f, false, 0.35f, 0, 0.5f},
-    {"Medium", 0.9f, true, 0.7f, 0, 0.75f},
+    {"Medium", 0.9f, true, 0.7f, 0, 0.8f},
     {"High", 1.0f, true, 1.0f, kEdgeSmoothing},
 };
 }  // namespace
