@@ -590,8 +590,9 @@ void GlRenderer::State::DrawParticles(const ViewState& view, const DrawLists& li
   }
 }
 
-// Makes (or resizes) the smaller scene buffer and binds it; its first use in a frame clears all of it, as
-// the window's buffer starts each frame, so a camera that covers part of the screen leaves no old pixels.
+// Makes (or resizes) the world's own buffer, at the render scale, and binds it; its first use in a frame
+// clears all of it, as the window's buffer starts each frame, so a camera that covers part of the screen
+// leaves no old pixels.
 bool GlRenderer::State::BindScene() {
   const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(Display::width()) * sceneScale)));
   const int h =
@@ -659,7 +660,7 @@ void GlRenderer::State::ResolveScene() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   }
   BindVao(emptyVao);
-  glDrawArrays(GL_TRIANGLES, 0, 6);  // two triangles: a rectangle takes the fast span path, one big triangle not
+  glDrawArrays(GL_TRIANGLES, 0, 6);  // a rectangle of two triangles takes the fast span path
   ++draws;
   glEnable(GL_DEPTH_TEST);
 }
