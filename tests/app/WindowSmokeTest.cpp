@@ -160,9 +160,13 @@ TEST_F(WindowSmokeTest, UnderXvfbTheScreenshotShowsTheSplashScene) {
   if (!HaveXvfbRun())
     GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb); no display server to test with";
   // -a picks a free display; two servers starting at once can still collide, so a failed start is retried.
+  // No session bus: with a display and none named, SDL's desktop-bus client forks one up, and a fork in
+  // the sanitizer build can hang on its allocator's lock.
   ProcessResult r;
   for (int attempt = 0; attempt < 3; ++attempt) {
-    r = RunCommand("env -u SDL_VIDEODRIVER xvfb-run -a -s \"-screen 0 1280x720x24\" " + GameArgs());
+    r = RunCommand("env -u SDL_VIDEODRIVER DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent xvfb-run -a -s "
+                   "\"-screen 0 1280x720x24\" " +
+                   GameArgs());
     if (r.output.find("Xvfb failed to start") == std::string::npos) break;
   }
   ExpectRunWentThrough(r);
