@@ -57,6 +57,8 @@ void GameObject::RefreshActiveInTree() {
 void GameObject::Restamp() {
   static std::uint64_t next = 0;  // objects are made and changed on the main thread only
   stamp = ++next;
+  for (Lookup& l : lookups) l = Lookup{};
+  nextLookup = 0;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -2,6 +2,7 @@
 // A scene object: a name, a tag, a layer, an active flag, a Transform and the components attached to it.
 // The engine owns every game object; game code holds plain pointers for objects it knows outlive it and
 // Ref<GameObject> for the rest.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,11 +57,17 @@ class GameObject : public Object {
     return raw;
   }
 
+  // Remembers its last few answers until a component is added or removed: the interface asks the same
+  // objects for the same kinds every frame, walking up the hierarchy, and most answers are "none", which a
+  // failed dynamic_cast is slowest to give.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    const void* key = &lookupKey<T>;
+    for (const Lookup& l : lookups)
+      if (l.key == key) return static_cast<T*>(const_cast<void*>(l.found));
+    T* found = FindComponent<T>();
+    Remember(key, found);
+    return found;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
@@ -94,6 +101,25 @@ class GameObject : public Object {
  private:
   friend class Engine;
   friend class Transform;
+  template <class T>
+  static inline char lookupKey = 0;  // its address names a kind asked for (never written)
+  struct Lookup {
+    const void* key = nullptr;
+    const void* found = nullptr;  // the T* itself, so that a kind that is not a Component's base works too
+  };
+  static constexpr std::size_t kLookups = 4;
+
+  template <class T>
+  T* FindComponent() const {
+    for (const auto& c : components)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  void Remember(const void* key, const void* found) const {
+    lookups[nextLookup] = {key, found};
+    nextLookup = (nextLookup + 1) % kLookups;
+  }
+
   explicit GameObject(std::string objectName);
   void Attach(std::unique_ptr<Component> component);
   void RefreshActiveInTree();  // after SetActive or a parent change: runs enable/disable callbacks
@@ -105,7 +131,9 @@ class GameObject : public Object {
   bool activeInTree = false;
   std::int32_t engineIndex = -1;
   std::uint64_t stamp = 0;
-  void Restamp();
+  mutable Lookup lookups[kLookups];
+  mutable std::size_t nextLookup = 0;
+  void Restamp();  // also forgets the remembered look-ups
 };
 
 // Destroys an object (with its children) or a component at the end of this frame, or after `delay` seconds

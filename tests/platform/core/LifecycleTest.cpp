@@ -158,6 +158,46 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
   EXPECT_EQ(gCalls, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
 }
 
+struct Steerable {  // a kind that is not a component's base: its pointer is not the component's
+  virtual ~Steerable() = default;
+  int lane = 0;
+};
+class Wing : public Component {};
+class Fin : public Component {};
+class Pod : public Component {};
+class Keel : public Component {};
+class Rudder : public Component, public Steerable {};
+
+TEST_F(LifecycleTest, ComponentLookupsFollowAddsAndRemovalsAcrossManyKinds) {
+  GameObject* go = GameObject::Create("a");
+  Recorder* r = Make("a", go);
+  r->recordFrames = false;
+  // Ask for more kinds than are remembered, twice over, misses included.
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(go->GetComponent<Recorder>(), r);
+    EXPECT_EQ(go->GetComponent<Component>(), r);
+    EXPECT_EQ(go->GetComponent<Wing>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Fin>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Pod>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Steerable>(), nullptr);
+  }
+  Wing* wing = go->AddComponent<Wing>();
+  Rudder* rudder = go->AddComponent<Rudder>();
+  EXPECT_EQ(go->GetComponent<Wing>(), wing);
+  EXPECT_EQ(go->GetComponent<Steerable>(), static_cast<Steerable*>(rudder));
+  EXPECT_EQ(go->GetComponent<const Rudder>(), rudder);
+  EXPECT_EQ(go->GetComponent<Keel>(), nullptr);
+
+  Destroy(r);
+  Frames(1);
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(go->GetComponent<Component>(), wing);
+  Destroy(rudder);
+  Frames(1);
+  EXPECT_EQ(go->GetComponent<Steerable>(), nullptr);
+  EXPECT_EQ(go->GetComponent<Wing>(), wing);
+}
+
 TEST_F(LifecycleTest, DelayedDestroyWaitsScaledTime) {
   GameObject* go = GameObject::Create("a");
   Ref<GameObject> ref(go);
