@@ -26,6 +26,10 @@ Matrix3 RotateScale(float degrees, Vector2 s) {
 
 Vector2 Apply(const Matrix3& m, Vector2 p) { return Vector2(m * glm::vec3(p, 1.0f)); }
 
+Rect ScreenLayoutRect() {
+  return {0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
 }  // namespace
 
 void RectTransform::SetOffsetMin(Vector2 value) {
@@ -93,9 +97,7 @@ Rect RectTransform::rect() const {
   if (RootLayout(r, m)) return r;
   // An element outside any canvas lays out in the screen, so that it still has a sensible size.
   const RectTransform* parent = parentRect();
-  const Rect pr =
-      parent ? parent->rect()
-             : Rect{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  const Rect pr = parent ? parent->rect() : ScreenLayoutRect();
   const Vector2 span = pr.size() * (anchorMax - anchorMin) + sizeDelta;
   return {-span.x * pivot.x, -span.y * pivot.y, span.x, span.y};
 }
@@ -103,19 +105,22 @@ Rect RectTransform::rect() const {
 Matrix3 RectTransform::LocalToCanvas() const {
   Rect r;
   Matrix3 m;
-  if (RootLayout(r, m)) return m;
-  const RectTransform* parent = parentRect();
-  if (parent)
-    LayoutIn(parent->rect(), parent->LocalToCanvas(), r, m);
-  else
-    LayoutIn({0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
-             Matrix3(1.0f), r, m);
+  Layout(r, m);
   return m;
 }
 
+void RectTransform::Layout(Rect& outRect, Matrix3& outToCanvas) const {
+  if (RootLayout(outRect, outToCanvas)) return;
+  Rect pr = ScreenLayoutRect();
+  Matrix3 pm(1.0f);
+  if (const RectTransform* parent = parentRect()) parent->Layout(pr, pm);
+  LayoutIn(pr, pm, outRect, outToCanvas);
+}
+
 void RectTransform::GetCanvasCorners(Vector2 (&corners)[4]) const {
-  const Rect r = rect();
-  const Matrix3 m = LocalToCanvas();
+  Rect r;
+  Matrix3 m;
+  Layout(r, m);
   corners[0] = Apply(m, {r.xMin(), r.yMin()});
   corners[1] = Apply(m, {r.xMin(), r.yMax()});
   corners[2] = Apply(m, {r.xMax(), r.yMax()});

@@ -56,6 +56,8 @@ class RectTransform : public Component {
                 Matrix3& outToCanvas) const;
   // The same for a root canvas's own rectangle (its whole canvas), false when this is not one.
   bool RootLayout(Rect& outRect, Matrix3& outToCanvas) const;
+  // rect() and LocalToCanvas() together, in one walk up to the root.
+  void Layout(Rect& outRect, Matrix3& outToCanvas) const;
   // Corners in canvas units: lower-left, upper-left, upper-right, lower-right.
   void GetCanvasCorners(Vector2 (&corners)[4]) const;
   // Bounds of the corners, in canvas units and in screen pixels.
