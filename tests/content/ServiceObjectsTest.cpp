@@ -45,8 +45,8 @@ TEST_F(ServiceObjectsTest, TheFacadeGetsTheShippedSettingsAndTheCommandLinesChoi
     ASSERT_NE(ads, nullptr);
     Frames(2);
     EXPECT_EQ(ads->gameObject()->scene(), engine.KeepAliveScene());
-    EXPECT_TRUE(ads->isTestAds);
-    EXPECT_EQ(ads->SmallBannerID, AdNetworkSdk::kTestBannerId);
+    EXPECT_FALSE(ads->isTestAds);
+    EXPECT_EQ(ads->SmallBannerID, AdNetworkSdk::kTestBannerId);  // named in the file itself
     EXPECT_FALSE(ads->gameId.empty());
     ASSERT_NE(ads->LoadingADBG, nullptr);
     ASSERT_NE(ads->LoadingBlackADBG, nullptr);

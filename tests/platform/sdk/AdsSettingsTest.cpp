@@ -12,13 +12,15 @@
 namespace hl {
 namespace {
 
+// The shipped game runs with the test mode off (it would cut the daily calendar's day to ten seconds) and
+// names the networks' test units itself, which the stand-in networks serve.
 TEST(AdsSettings, ShippedFileIsSoundAndCarriesTestIds) {
   std::vector<std::string> problems;
   TextRead read = TextFile::Read(ContentPaths::PathFor(AdsSettings::kFileName));
   ASSERT_TRUE(read.ok()) << read.error;
   AdsSettings s = AdsSettings::Parse(read.text, "ads.json", &problems);
   EXPECT_TRUE(problems.empty()) << problems.front();
-  EXPECT_TRUE(s.testMode);
+  EXPECT_FALSE(s.testMode);
   EXPECT_FALSE(s.bannersOnly);
   EXPECT_FALSE(s.noAds);
   for (const std::string* id : {&s.smallBannerId, &s.largeBannerId, &s.interstitialId,
