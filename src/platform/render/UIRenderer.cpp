@@ -322,7 +322,7 @@ void UIRenderer::DrawImage(const Image& image, const Sprite* sprite, const Matri
       }
       break;
     case Image::Type::Filled:
-      Filled(image, r, uv0, uv1);
+      Filled(image, sprite, r, uv0, uv1);
       return;
     default:
       break;  // Tiled draws stretched, like Simple
@@ -330,7 +330,7 @@ void UIRenderer::DrawImage(const Image& image, const Sprite* sprite, const Matri
   Quad(r.min(), r.max(), uv0, uv1);
 }
 
-void UIRenderer::Sliced(const Rect& r, const Sprite& s) {
+void UIRenderer::Sliced(const Rect& r, const Sprite& s, int axis, float cutMin, float cutMax) {
   const Vector4 b = s.border / s.pixelsPerUnit;  // left, bottom, right, top in local units
   const float sx = b.x + b.z > r.width ? r.width / (b.x + b.z) : 1.0f;
   const float sy = b.y + b.w > r.height ? r.height / (b.y + b.w) : 1.0f;
@@ -341,26 +341,51 @@ void UIRenderer::Sliced(const Rect& r, const Sprite& s) {
                        (s.rect.xMax() - s.border.z) / tw, s.rect.xMax() / tw};
   const float vs[4] = {s.rect.yMin() / th, (s.rect.yMin() + s.border.y) / th,
                        (s.rect.yMax() - s.border.w) / th, s.rect.yMax() / th};
-  for (int j = 0; j < 3; ++j)
-    for (int i = 0; i < 3; ++i)
-      Quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+  const float* at = axis == 0 ? xs : ys;
+  const float* tex = axis == 0 ? us : vs;
+  const float* across = axis == 0 ? ys : xs;
+  const float* acrossTex = axis == 0 ? vs : us;
+  for (int k = 0; k < 3; ++k) {
+    // Each band of the grid is cut to the range, its texture coordinates moving with it.
+    const float lo = std::clamp(at[k], cutMin, cutMax), hi = std::clamp(at[k + 1], cutMin, cutMax);
+    if (hi <= lo) continue;
+    const float perUnit = (tex[k + 1] - tex[k]) / (at[k + 1] - at[k]);
+    const float tLo = tex[k] + (lo - at[k]) * perUnit, tHi = tex[k] + (hi - at[k]) * perUnit;
+    for (int o = 0; o < 3; ++o) {
+      if (axis == 0)
+        Quad({lo, across[o]}, {hi, across[o + 1]}, {tLo, acrossTex[o]}, {tHi, acrossTex[o + 1]});
+      else
+        Quad({across[o], lo}, {across[o + 1], hi}, {acrossTex[o], tLo}, {acrossTex[o + 1], tHi});
+    }
+  }
 }
 
-void UIRenderer::Filled(const Image& image, const Rect& r, Vector2 uv0, Vector2 uv1) {
+void UIRenderer::Filled(const Image& image, const Sprite* sprite, const Rect& r, Vector2 uv0, Vector2 uv1) {
   const float f = image.fillAmount();
   if (f <= 0.0f) return;
+  const bool sliced = sprite && sprite->border != Vector4(0.0f);
   switch (image.fillMethod) {
     case Image::FillMethod::Horizontal:
-      if (image.fillOrigin == Image::kOriginRight)
+      if (sliced) {
+        const bool right = image.fillOrigin == Image::kOriginRight;
+        Sliced(r, *sprite, 0, right ? r.xMax() - r.width * f : r.xMin(),
+               right ? r.xMax() : r.xMin() + r.width * f);
+      } else if (image.fillOrigin == Image::kOriginRight) {
         Quad({r.xMax() - r.width * f, r.yMin()}, r.max(), {uv1.x - (uv1.x - uv0.x) * f, uv0.y}, uv1);
-      else
+      } else {
         Quad(r.min(), {r.xMin() + r.width * f, r.yMax()}, uv0, {uv0.x + (uv1.x - uv0.x) * f, uv1.y});
+      }
       return;
     case Image::FillMethod::Vertical:
-      if (image.fillOrigin == Image::kOriginTop)
+      if (sliced) {
+        const bool top = image.fillOrigin == Image::kOriginTop;
+        Sliced(r, *sprite, 1, top ? r.yMax() - r.height * f : r.yMin(),
+               top ? r.yMax() : r.yMin() + r.height * f);
+      } else if (image.fillOrigin == Image::kOriginTop) {
         Quad({r.xMin(), r.yMax() - r.height * f}, r.max(), {uv0.x, uv1.y - (uv1.y - uv0.y) * f}, uv1);
-      else
+      } else {
         Quad(r.min(), {r.xMax(), r.yMin() + r.height * f}, uv0, {uv1.x, uv0.y + (uv1.y - uv0.y) * f});
+      }
       return;
     default:
       Radial(image, r, uv0, uv1);

@@ -134,8 +134,10 @@ class UIRenderer {
   void Quad(Vector2 p0, Vector2 p1, Vector2 uv0, Vector2 uv1);
   void Fan(Vector2 centre, const Vector2* rim, int count, const Rect& r, Vector2 uv0, Vector2 uv1);
   std::uint32_t Vertex(Vector2 local, Vector2 uv);
-  void Sliced(const Rect& r, const Sprite& s);
-  void Filled(const Image& image, const Rect& r, Vector2 uv0, Vector2 uv1);
+  // The 9-slice grid of a rectangle, cut to [cutMin, cutMax] along x (axis 0) or y (axis 1): a filled bar
+  // with rounded ends keeps its ends' shape instead of stretching them over the whole bar.
+  void Sliced(const Rect& r, const Sprite& s, int axis = 0, float cutMin = -1e30f, float cutMax = 1e30f);
+  void Filled(const Image& image, const Sprite* sprite, const Rect& r, Vector2 uv0, Vector2 uv1);
   void Radial(const Image& image, const Rect& r, Vector2 uv0, Vector2 uv1);
 
   UIDrawList list;

@@ -231,6 +231,56 @@ TEST_F(UiRendererTest, FilledImagesCoverTheirShareOfTheRectangle) {
   }
 }
 
+// A bar with rounded ends, filled part way: the ends keep the sprite's borders (nothing stretched over
+// the bar's length), and the fill stops where its share of the bar ends.
+TEST_F(UiRendererTest, FilledSlicedBarsKeepTheirEndsAndStopAtTheirShare) {
+  auto tex = std::make_shared<Texture>(32, 32);
+  Sprites::Register("pill", tex, {}, Vector4(8.0f), 0.5f);  // ends of 16 canvas units
+  Canvas* canvas = MakeCanvas("hud");
+  Image* bar = MakeImage("bar", *canvas, {100, 100}, {200, 100}, Colors::White, "pill");
+  bar->type = Image::Type::Filled;
+  // Where the sliced bar puts each texture coordinate along its 200 units (and, vertically, its 100).
+  auto along = [](float d, float length) {
+    if (d <= 16.0f) return d / 16.0f * 0.25f;
+    if (d >= length - 16.0f) return 0.75f + (d - (length - 16.0f)) / 16.0f * 0.25f;
+    return 0.25f + (d - 16.0f) / (length - 32.0f) * 0.5f;
+  };
+  struct Case {
+    Image::FillMethod method;
+    int origin;
+    float fill;
+    Rect covered;
+  };
+  using M = Image::FillMethod;
+  const Case cases[] = {
+      {M::Horizontal, Image::kOriginLeft, 0.5f, {100, 100, 100, 100}},
+      {M::Horizontal, Image::kOriginLeft, 0.05f, {100, 100, 10, 100}},  // inside the left end
+      {M::Horizontal, Image::kOriginRight, 0.25f, {250, 100, 50, 100}},
+      {M::Horizontal, Image::kOriginLeft, 1.0f, {100, 100, 200, 100}},
+      {M::Vertical, Image::kOriginBottom, 0.3f, {100, 100, 200, 30}},
+      {M::Vertical, Image::kOriginTop, 0.6f, {100, 140, 200, 60}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.method) << " origin " << c.origin
+                                    << " fill " << c.fill);
+    bar->fillMethod = c.method;
+    bar->fillOrigin = c.origin;
+    bar->SetFillAmount(c.fill);
+    Frames(1);
+    ASSERT_FALSE(list().vertices.empty());
+    const Rect b = Bounds(0, list().vertices.size());
+    EXPECT_NEAR(b.xMin(), c.covered.xMin(), 1e-3f);
+    EXPECT_NEAR(b.xMax(), c.covered.xMax(), 1e-3f);
+    EXPECT_NEAR(b.yMin(), c.covered.yMin(), 1e-3f);
+    EXPECT_NEAR(b.yMax(), c.covered.yMax(), 1e-3f);
+    EXPECT_NEAR(TriangleArea(), c.covered.width * c.covered.height, 1.0f);
+    for (const UIVertex& v : list().vertices) {
+      EXPECT_NEAR(v.u, along(v.x - 100.0f, 200.0f), 1e-4f) << "at x " << v.x;
+      EXPECT_NEAR(v.v, along(v.y - 100.0f, 100.0f), 1e-4f) << "at y " << v.y;
+    }
+  }
+}
+
 TEST_F(UiRendererTest, MissingSpriteDrawsAPlainRectangleAndWarnsOnce) {
   Canvas* canvas = MakeCanvas("menu");
   MakeImage("icon", *canvas, {0, 0}, {40, 40}, Colors::White, "no_such_icon");
