@@ -1,6 +1,7 @@
 #pragma once
 // A sprite drawn in its rectangle, tinted by its colour. Filled images show only fillAmount of the sprite:
-// horizontally or vertically from the fillOrigin edge, or as a pie from the fillOrigin side.
+// horizontally or vertically from the fillOrigin edge, or as a pie from the fillOrigin side. A horizontal or
+// vertical fill of a sprite with borders is its 9-slice cut at the fill, so a bar keeps its rounded ends.
 #include <string>
 
 #include "platform/ui/Graphic.h"
