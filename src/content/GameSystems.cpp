@@ -10,6 +10,7 @@
 #include "platform/sdk/SdkDispatcher.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/AnimatorSystem.h"
+#include "platform/ui/KeyboardNavigator.h"
 #include "platform/ui/UIEventSystem.h"
 
 namespace hl {
@@ -18,6 +19,7 @@ void AddGameSystems(Engine& engine, const std::function<void(Engine&)>& addSound
                     const std::function<void(Engine&)>& addRenderer) {
   engine.AddSystem<InputSystem>();
   engine.AddSystem<UIEventSystem>();
+  engine.AddSystem<KeyboardNavigator>();
   engine.AddSystem<SceneSystem>();
   engine.AddSystem<AssetSystem>();
   engine.AddSystem<SdkDispatcher>();

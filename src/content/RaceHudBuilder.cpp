@@ -455,6 +455,7 @@ void KeepHudClear(Transform& panels, GamePlayHud& out) {
 
 void BuildRaceHud(GamePlayHud& out, PositionManager& standings) {
   out.hudCanvas = ui::MakeScreenCanvas("GameplayUI", kHudOrder);
+  out.hudCanvas->keyboardNavigation = false;  // its arrow keys steer; Escape pauses
   // The race start reveals the HUD; during loading and the countdown only the start sequence shows.
   out.hudCanvas->SetEnabled(false);
   Transform& hud = T(out.hudCanvas);

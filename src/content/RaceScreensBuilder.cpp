@@ -180,6 +180,7 @@ GameObject* BuildWaysOut(Transform& panel, const char* name, Button*& menu, Butt
   restart = MakeIconButton("Restart", g, At(next ? 0.0f : step, 0.0f, 190.0f, kTouch), "RESTART",
                            sprite::kRestart, kAccent);
   if (next) *next = MakeIconButton("Next", g, At(step, 0.0f, 190.0f, kTouch), "NEXT", sprite::kNext, kGo);
+  (next ? *next : restart)->keyboardFirst = true;
   return group->gameObject();
 }
 

@@ -96,8 +96,10 @@ PauseUI* BuildPauseScreen() {
       ->onClick.Add(pause, &PauseUI::MainMenu);
   MakeIconButton("Restart", panel, At(0.0f, y, 190.0f, kTouch), "RESTART", sprite::kRestart, kAccent)
       ->onClick.Add(pause, &PauseUI::Restart);
-  MakeIconButton("Resume", panel, At(200.0f, y, 190.0f, kTouch), "RESUME", sprite::kPlay, kGo)
-      ->onClick.Add(pause, &PauseUI::ResumeGame);
+  Button* resume =
+      MakeIconButton("Resume", panel, At(200.0f, y, 190.0f, kTouch), "RESUME", sprite::kPlay, kGo);
+  resume->onClick.Add(pause, &PauseUI::ResumeGame);
+  resume->keyboardFirst = true;
 
   // Beside the large banner the pause shows, where the screen has room for both.
   pause->bannerRoom = root.panel->gameObject()->AddComponentWith<KeepClear>([](KeepClear& k) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "RaceSceneHarness.h"
 #include "platform/core/Debug.h"
@@ -15,7 +16,9 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/KeyboardNavigator.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "progress/GlobalManager.h"
 #include "race/GameManager.h"
@@ -154,6 +157,52 @@ TEST(RaceScreensFlow, TheBackKeyPausesAndResumes) {
   EXPECT_FALSE(gm.Pause_obj->IsPaused());
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
   EXPECT_FALSE(gm.Pause_obj->canvas->enabled());
+}
+
+// From the keyboard alone: while racing the arrows steer and nothing on screen takes the focus; paused,
+// they walk the pause screen's buttons only, and Return on RESUME resumes.
+TEST(RaceScreensFlow, TheKeyboardWorksThePauseScreenButNeverTheRaceControls) {
+  RaceSceneHarness game;
+  game.data->globalManager.playerData.isArcadeUITutorialCompleted = true;
+  ASSERT_TRUE(game.Start("Arcade:1", false));
+  ASSERT_TRUE(game.RunUntil(RaceRunning, kLoadFrames));
+  GameManager& gm = *GameManager::Instance;
+  KeyboardNavigator* keys = game.engine->GetSystem<KeyboardNavigator>();
+  ASSERT_NE(keys, nullptr);
+  auto press = [&game](KeyCode key) {
+    InputState::KeyEvent(key, true);
+    game.Frames(1);
+    InputState::KeyEvent(key, false);
+    game.Frames(1);
+  };
+  game.Frames(60);
+  std::vector<Selectable*> reachable;
+  keys->GetCandidates(reachable);
+  EXPECT_TRUE(reachable.empty()) << reachable.size() << " widgets, the first "
+                                 << reachable[0]->gameObject()->name;
+  press(KeyCode::LeftArrow);
+  EXPECT_EQ(keys->focused(), nullptr);
+
+  press(KeyCode::Escape);
+  game.Frames(30);  // the in-clip
+  keys->GetCandidates(reachable);
+  ASSERT_FALSE(reachable.empty());
+  for (Selectable* s : reachable)
+    EXPECT_EQ(s->gameObject()->GetComponentInParent<PauseUI>(), gm.Pause_obj)
+        << s->gameObject()->name << " is not the pause's";
+  Button* resume = Find(*gm.Pause_obj, "Panel/Resume");
+  ASSERT_NE(resume, nullptr);
+  press(KeyCode::DownArrow);
+  EXPECT_EQ(keys->focused(), resume) << "the pause screen's main way on takes the focus first";
+  press(KeyCode::LeftArrow);
+  EXPECT_NE(keys->focused(), resume);
+  press(KeyCode::RightArrow);
+  ASSERT_EQ(keys->focused(), resume);
+  press(KeyCode::Return);
+  game.Frames(60);  // the out-clip, in real time, then the resume
+  EXPECT_FALSE(gm.Pause_obj->IsPaused());
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_EQ(keys->focused(), nullptr) << "racing again: the focus went with the pause screen";
 }
 
 TEST(RaceScreensFlow, ThePauseButtonPausesAndResumeGoesOn) {

@@ -142,6 +142,7 @@ void BuildGarageButtons(Transform& panel, Garage& g) {
   Button* play =
       MakeIconButton("PlayBtn", s, Corner({1.0f, 0.0f}, {-kMargin, kMargin}, {220.0f, kTouch + 8.0f}), "PLAY",
                      sprite::kPlay, kGo);
+  play->keyboardFirst = true;
   Button* customize = MakeIconButton(
       "CustomizeBtn", s, Corner({1.0f, 0.0f}, {-kMargin - 220.0f - kGap, kMargin}, {270.0f, kTouch + 8.0f}),
       "CUSTOMIZE", "garage_paint", kAccent, 28);

@@ -77,6 +77,7 @@ HomeScreen BuildHome(const StoreLinks* links, bool withSettingsAndShop, bool roo
   const float kX = roomForRewards ? 140.0f : 0.0f;
   MakeLabel("Title", panel, At(kX, 170.0f, 520.0f, 72.0f), "HOVERLINE", 64, kText, true);
   out.play = MakeIconButton("Play", panel, At(kX, -150.0f, 270.0f, 120.0f), "PLAY", sprite::kPlay, kGo, 52);
+  out.play->keyboardFirst = true;
   constexpr float kRowY = -265.0f, kPitch = 275.0f, kWide = 250.0f;
   out.rateUs = MakeIconButton("RateUs", panel, At(kX - kPitch, kRowY, kWide, kTouch), "RATE US",
                               sprite::kStar, kAccent, 26);

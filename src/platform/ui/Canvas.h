@@ -19,6 +19,9 @@ class Canvas : public Component {
  public:
   int sortingOrder = 0;
   bool overrideSorting = false;
+  // Whether the keyboard's arrow keys may move the focus onto the widgets of this root canvas: off for a
+  // race's controls, whose arrow keys steer.
+  bool keyboardNavigation = true;
 
   bool isRootCanvas() const;
   Canvas* rootCanvas() const;

@@ -1,10 +1,27 @@
 #include "platform/ui/Selectable.h"
 
+#include <vector>
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace hl {
+namespace {
+std::vector<Selectable*>& Registry() {
+  static std::vector<Selectable*> all;
+  return all;
+}
+}  // namespace
+
+const std::vector<Selectable*>& Selectable::All() { return Registry(); }
+
+void Selectable::OnEnable() { Registry().push_back(this); }
+
+void Selectable::OnDisable() {
+  std::erase(Registry(), this);
+  RefreshTint();
+}
 
 void Selectable::Awake() {
   if (!targetGraphic) targetGraphic = GetComponent<Graphic>();

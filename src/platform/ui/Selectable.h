@@ -5,6 +5,8 @@
 // A widget is interactable when its own switch is on, it is active and enabled, every canvas group above it
 // is interactable and its canvas is shown. A press on a widget that is not interactable is swallowed (it
 // does not reach what lies beneath).
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/MathUtil.h"
 #include "platform/core/Object.h"
@@ -21,6 +23,8 @@ class Selectable : public Component {
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   };
   ColorBlock colors;
+  // Where the keyboard's focus lands first on its screen (the screen's main way on, such as PLAY).
+  bool keyboardFirst = false;
   Ref<Graphic> targetGraphic;  // tinted by state; defaults to a Graphic on the same object
 
   bool interactable() const { return interactableFlag; }
@@ -36,8 +40,12 @@ class Selectable : public Component {
   virtual void OnPointerUp(const PointerEventData& data);
   virtual void OnPointerClick(const PointerEventData& data) { (void)data; }
 
+  // Every enabled Selectable on an active object, in no particular order.
+  static const std::vector<Selectable*>& All();
+
   void Awake() override;
-  void OnDisable() override { RefreshTint(); }
+  void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate() override { RefreshTint(); }
 
  protected:
