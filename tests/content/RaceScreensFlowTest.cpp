@@ -50,6 +50,21 @@ void Tap(RaceSceneHarness& game, const Button& button) {
   game.Frames(2);
 }
 
+// Arcade 1 past its controls tutorial (not the first race: the tutorial holds the race still), run until
+// the race is on.
+bool StartRacing(RaceSceneHarness& game) {
+  game.data->globalManager.playerData.isArcadeUITutorialCompleted = true;
+  return game.Start("Arcade:1", false) && game.RunUntil(RaceRunning, kLoadFrames);
+}
+
+// A key pressed for a frame and let go, as a player's quick press.
+void PressKey(RaceSceneHarness& game, KeyCode key) {
+  InputState::KeyEvent(key, true);
+  game.Frames(1);
+  InputState::KeyEvent(key, false);
+  game.Frames(1);
+}
+
 Button* Find(Component& root, const std::string& path) {
   Transform* t = root.transform().Find(path);
   return t ? t->gameObject()->GetComponent<Button>() : nullptr;
@@ -138,16 +153,9 @@ TEST(RaceScreensFlow, AMenuThatCannotBeEnteredLeavesThePlayerOnTheResultScreen) 
 // The phone's back key: Escape pauses a running race and, paused, closes the pause screen and resumes.
 TEST(RaceScreensFlow, TheBackKeyPausesAndResumes) {
   RaceSceneHarness game;
-  game.data->globalManager.playerData.isArcadeUITutorialCompleted = true;
-  ASSERT_TRUE(game.Start("Arcade:1", false));
-  ASSERT_TRUE(game.RunUntil(RaceRunning, kLoadFrames));
+  ASSERT_TRUE(StartRacing(game));
   GameManager& gm = *GameManager::Instance;
-  auto pressBack = [&game] {
-    InputState::KeyEvent(KeyCode::Escape, true);
-    game.Frames(1);
-    InputState::KeyEvent(KeyCode::Escape, false);
-    game.Frames(1);
-  };
+  auto pressBack = [&game] { PressKey(game, KeyCode::Escape); };
   pressBack();
   EXPECT_TRUE(gm.Pause_obj->IsPaused());
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
@@ -163,18 +171,11 @@ TEST(RaceScreensFlow, TheBackKeyPausesAndResumes) {
 // they walk the pause screen's buttons only, and Return on RESUME resumes.
 TEST(RaceScreensFlow, TheKeyboardWorksThePauseScreenButNeverTheRaceControls) {
   RaceSceneHarness game;
-  game.data->globalManager.playerData.isArcadeUITutorialCompleted = true;
-  ASSERT_TRUE(game.Start("Arcade:1", false));
-  ASSERT_TRUE(game.RunUntil(RaceRunning, kLoadFrames));
+  ASSERT_TRUE(StartRacing(game));
   GameManager& gm = *GameManager::Instance;
   KeyboardNavigator* keys = game.engine->GetSystem<KeyboardNavigator>();
   ASSERT_NE(keys, nullptr);
-  auto press = [&game](KeyCode key) {
-    InputState::KeyEvent(key, true);
-    game.Frames(1);
-    InputState::KeyEvent(key, false);
-    game.Frames(1);
-  };
+  auto press = [&game](KeyCode key) { PressKey(game, key); };
   game.Frames(60);
   std::vector<Selectable*> reachable;
   keys->GetCandidates(reachable);
@@ -208,9 +209,7 @@ TEST(RaceScreensFlow, TheKeyboardWorksThePauseScreenButNeverTheRaceControls) {
 TEST(RaceScreensFlow, ThePauseButtonPausesAndResumeGoesOn) {
   RaceSceneHarness game;
   // Not the first race: the controls tutorial would hold the race still and hide the pause button.
-  game.data->globalManager.playerData.isArcadeUITutorialCompleted = true;
-  ASSERT_TRUE(game.Start("Arcade:1", false));
-  ASSERT_TRUE(game.RunUntil(RaceRunning, kLoadFrames));
+  ASSERT_TRUE(StartRacing(game));
   GameManager& gm = *GameManager::Instance;
   Tap(game, *gm.Gameplay_obj->PauseBtn);
   EXPECT_TRUE(gm.Pause_obj->IsPaused());
