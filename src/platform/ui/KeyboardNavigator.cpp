@@ -61,12 +61,13 @@ void KeyboardNavigator::BeginFrame() {
       usingKeys = false;
     }
   if (Selectable* f = focus.Get(); f && !IsCandidate(*f)) focus.Reset();
+  const bool press = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space);
+  // A gamepad's A presses Up (the accelerator) together with Return: a press does not also move.
   for (const Arrow& a : kArrows)
-    if (Input::GetKeyDown(a.key)) {
+    if (!press && Input::GetKeyDown(a.key)) {
       usingKeys = true;
       Move(a.direction);
     }
-  const bool press = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space);
   // A press with nothing focused shows where the focus is instead of pressing something unseen.
   const bool revealOnly = press && !focus.Get();
   if (press) usingKeys = true;

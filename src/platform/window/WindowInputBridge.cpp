@@ -221,11 +221,15 @@ constexpr KeyCode kPadSourceKey[] = {
     KeyCode::Escape,    KeyCode::Backspace,  KeyCode::N,  // start, back, right shoulder
     KeyCode::DownArrow, KeyCode::UpArrow,                 // triggers
 };
+
 }  // namespace
 
 void WindowInputBridge::HoldPad(int pad, PadSource source, bool down) {
   static_assert(std::size(kPadSourceKey) == kPadSources);
   Hold(1 + pad * kPadSources + source, kPadSourceKey[source], down);
+  // A is also Return: the accelerator in a race, and on the other screens the button that presses the
+  // focused one (the focus ignores the Up that comes with it).
+  if (source == ButtonA) Hold(1 + pad * kPadSources + source, KeyCode::Return, down);
 }
 
 void WindowInputBridge::HoldPadByAxis(int pad, PadSource source, float amount) {

@@ -88,6 +88,16 @@ TEST_F(KeyboardNavigatorTest, ArrowsWalkRowsAndColumnsAndReturnPressesTheFocus) 
   Key(KeyCode::Space);
   EXPECT_EQ(bottomRight.clicks, 1);
   EXPECT_EQ(top.clicks, 1);
+
+  // A gamepad's A comes as Up and Return at once: it presses, and the focus stays.
+  InputState::KeyEvent(KeyCode::UpArrow, true);
+  InputState::KeyEvent(KeyCode::Return, true);
+  Frames(1);
+  InputState::KeyEvent(KeyCode::UpArrow, false);
+  InputState::KeyEvent(KeyCode::Return, false);
+  Frames(1);
+  EXPECT_EQ(keys.focused(), grid[1][2]);
+  EXPECT_EQ(bottomRight.clicks, 2);
 }
 
 TEST_F(KeyboardNavigatorTest, OnlyWhatATapCouldReachTakesTheFocus) {

@@ -219,6 +219,18 @@ TEST_F(InputBridgeTest, GamepadButtonsDriveTheGameKeys) {
   EXPECT_FALSE(Input::anyKey());
 }
 
+// A accelerates in a race and presses the focused button elsewhere: it holds Up and Return together.
+TEST_F(InputBridgeTest, GamepadAIsAlsoReturn) {
+  PadButton(Button::A, true);
+  Frames(1);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::UpArrow));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+  PadButton(Button::A, false);
+  Frames(1);
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::Return));
+  EXPECT_FALSE(Input::anyKey());
+}
+
 TEST_F(InputBridgeTest, SticksAndTriggersPressPastAThresholdAndDoNotChatter) {
   PadAxis(Axis::LeftX, -0.4f);
   Frames(1);
