@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/Screen.h"
@@ -59,6 +60,7 @@ void KeyboardNavigator::BeginFrame() {
     if (Input::GetTouch(i).phase == TouchPhase::Began) {
       focus.Reset();
       usingKeys = false;
+      settling = 0.0f;
     }
   if (Selectable* f = focus.Get(); f && !IsCandidate(*f)) focus.Reset();
   const bool press = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space);
@@ -66,13 +68,20 @@ void KeyboardNavigator::BeginFrame() {
   for (const Arrow& a : kArrows)
     if (!press && Input::GetKeyDown(a.key)) {
       usingKeys = true;
+      settling = 0.0f;
       Move(a.direction);
     }
   // A press with nothing focused shows where the focus is instead of pressing something unseen.
   const bool revealOnly = press && !focus.Get();
   if (press) usingKeys = true;
-  // A pressed button that opened another screen took its focus along: the new screen gets one at once.
-  if (usingKeys && !focus.Get()) focus = Nearest(ScreenCentre(), Vector2(0.0f));
+  // A pressed button that opened another screen took its focus along: the new screen gets one at once,
+  // and again while it comes in (its buttons may only take touches at the end of its opening clip).
+  if (usingKeys && !focus.Get()) settling = kSettleSeconds;
+  if (settling > 0.0f) {
+    settling -= Time::unscaledDeltaTime();
+    // Not in the frame of a press: what is pressed is what the ring showed.
+    if (Selectable* best = Nearest(ScreenCentre(), Vector2(0.0f)); best && !press) focus = best;
+  }
   if (press && !revealOnly) Activate();
   ShowRing();
 }
@@ -109,7 +118,7 @@ Selectable* KeyboardNavigator::Nearest(Vector2 from, Vector2 direction) {
   Selectable* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   for (Selectable* s : candidates) {
-    if (s == focus.Get()) continue;
+    if (s == focus.Get() && direction != Vector2(0.0f)) continue;
     const Vector2 d = ScreenRectOf(*s).center() - from;
     float score = glm::length(d);
     if (direction != Vector2(0.0f)) {

@@ -6,6 +6,7 @@
 
 #include "UiTestScene.h"
 #include "platform/input/KeyCode.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/KeyboardNavigator.h"
 
 namespace hl {
@@ -127,6 +128,32 @@ TEST_F(KeyboardNavigatorTest, OnlyWhatATapCouldReachTakesTheFocus) {
   Frames(1);
   EXPECT_EQ(keys.focused(), open);
   EXPECT_GT(RingBounds().width, 0.0f);
+}
+
+// A pressed button opens another screen whose buttons take touches only once its opening clip ends; a
+// button that is always there (a top bar's) must not keep the focus meanwhile.
+TEST_F(KeyboardNavigatorTest, ANewScreenTakesTheFocusOnceItsButtonsWork) {
+  Button* corner = MakeButton("corner", *menu, {1200, 680}, {100, 60});
+  Button* open = MakeButton("open", *menu, {640, 360});
+  Canvas* next = MakeCanvas("next", 1);
+  Button* inner = MakeButton("inner", *next, {600, 380});
+  CanvasGroup* opening = next->gameObject()->AddComponent<CanvasGroup>();
+  opening->interactable = false;
+  next->SetEnabled(false);
+  open->onClick.Add(open, [open, next] {
+    open->gameObject()->SetActive(false);
+    next->SetEnabled(true);
+  });
+  Key(KeyCode::Return);
+  ASSERT_EQ(keys.focused(), open);
+  Key(KeyCode::Return);
+  EXPECT_EQ(keys.focused(), corner) << "for now the only button in reach";
+  Frames(5);
+  opening->interactable = true;  // the clip ends
+  Frames(2);
+  EXPECT_EQ(keys.focused(), inner);
+  Frames(60);
+  EXPECT_EQ(keys.focused(), inner);
 }
 
 TEST_F(KeyboardNavigatorTest, ATouchPutsTheFocusAwayAndAPressWithoutFocusOnlyShowsIt) {
