@@ -40,12 +40,6 @@ Rect ScreenRectOf(const Selectable& s) {
   return rt ? rt->ScreenRect() : Rect{};
 }
 
-Selectable* SelectableAbove(GameObject* go) {
-  for (Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
-    if (Selectable* s = t->gameObject()->GetComponent<Selectable>(); s && s->isActiveAndEnabled()) return s;
-  return nullptr;
-}
-
 void Place(Image& side, Vector2 at, Vector2 size) {
   RectTransform* rt = side.GetComponent<RectTransform>();
   rt->anchoredPosition = at;
@@ -87,9 +81,10 @@ void KeyboardNavigator::BeginFrame() {
 }
 
 bool KeyboardNavigator::IsCandidate(Selectable& s) {
-  if (!s.isActiveAndEnabled() || !s.IsInteractable()) return false;
+  if (!s.isActiveAndEnabled()) return false;
+  // The canvas first: it turns away a race's controls, checked every frame, before the longer walks.
   const Canvas* canvas = s.gameObject()->GetComponentInParent<Canvas>();
-  if (!canvas || !canvas->rootCanvas()->keyboardNavigation) return false;
+  if (!canvas || !canvas->rootCanvas()->keyboardNavigation || !s.IsInteractable()) return false;
   const Rect r = ScreenRectOf(s);
   if (r.width < 1.0f || r.height < 1.0f) return false;
   const Vector2 c = r.center();
@@ -97,7 +92,7 @@ bool KeyboardNavigator::IsCandidate(Selectable& s) {
       c.y > static_cast<float>(Screen::height()))
     return false;
   UIEventSystem* events = UIEventSystem::Current();
-  return events && SelectableAbove(events->RaycastAt(c)) == &s;
+  return events && events->SelectableAt(c) == &s;
 }
 
 void KeyboardNavigator::GetCandidates(std::vector<Selectable*>& out) {

@@ -83,6 +83,10 @@ GameObject* UIEventSystem::Visit(GameObject& go, bool isRoot, bool blocksAbove, 
   return nullptr;
 }
 
+Selectable* UIEventSystem::SelectableAt(Vector2 screen) {
+  return NearestEnabled<Selectable>(RaycastAt(screen));
+}
+
 UIEventSystem::Pointer* UIEventSystem::Find(int id) {
   for (Pointer& p : pointers)
     if (p.id == id) return &p;
@@ -176,7 +180,7 @@ void UIEventSystem::Release(Pointer& p, const Touch& t) {
   Selectable* target = press.Get();
   if (!target) return;
   target->OnPointerUp(data);
-  if (clickable && NearestEnabled<Selectable>(RaycastAt(t.position)) == target && target->IsInteractable())
+  if (clickable && SelectableAt(t.position) == target && target->IsInteractable())
     target->OnPointerClick(data);
 }
 

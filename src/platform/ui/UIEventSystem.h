@@ -38,6 +38,9 @@ class UIEventSystem : public EngineSystem {
 
   // The object of the topmost raycast target under a screen point, or nullptr.
   GameObject* RaycastAt(Vector2 screenPoint);
+  // The widget a tap at a screen point would press (if interactable): the nearest enabled Selectable at
+  // or above the topmost raycast target there, or nullptr.
+  Selectable* SelectableAt(Vector2 screenPoint);
   // Whether the finger came down on the interface (so game code can ignore it as a swipe).
   bool IsPointerOverUI(int fingerId) const;
   static Vector2 ScreenToCanvas(const Canvas& canvas, Vector2 screenPoint);
