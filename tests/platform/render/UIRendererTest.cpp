@@ -27,6 +27,13 @@ class UiRendererTest : public UiDrawTest {
     }
     return Rect::MinMax(lo, hi);
   }
+  // A 200x100 image at (100, 100) with a 32x32 sprite whose borders are 16 canvas units wide.
+  Image* BorderedImage(Image::Type type) {
+    Sprites::Register("frame", std::make_shared<Texture>(32, 32), {}, Vector4(8.0f), 0.5f);
+    Image* image = MakeImage("framed", *MakeCanvas("menu"), {100, 100}, {200, 100}, Colors::White, "frame");
+    image->type = type;
+    return image;
+  }
   float TriangleArea() const {
     float area = 0.0f;
     for (std::size_t i = 0; i + 2 < list().indices.size(); i += 3) {
@@ -95,7 +102,7 @@ TEST_F(UiRendererTest, BatchesBreakOnlyAtTextureAndClipChanges) {
   EXPECT_EQ(list().batches[0].texture, sheet.get());
 
   MakeImage("plain", *canvas, {0, 50}, {40, 40});
-  MakeImage("plain2", *canvas, {50, 50}, {40, 40});  // joins the plain run before it
+  MakeImage("plain2", *canvas, {50, 50}, {40, 40});           // joins the plain run before it
   MakeText("label", *canvas, {0, 100}, {200, 40}, "Go", 20);  // the font atlas
   MakeImage("icon", *canvas, {0, 200}, {40, 40}, Colors::White, "a");
   MakeImage("badge", *canvas, {50, 200}, {40, 40}, Colors::White, "other");
@@ -169,11 +176,7 @@ TEST_F(UiRendererTest, CanvasesInSortOrderAndLaterSiblingsOnTop) {
 }
 
 TEST_F(UiRendererTest, SlicedKeepsBordersAndShrinksThemWhenTooSmall) {
-  auto tex = std::make_shared<Texture>(32, 32);
-  Sprites::Register("frame", tex, {}, Vector4(8.0f), 0.5f);  // borders of 16 canvas units
-  Canvas* canvas = MakeCanvas("menu");
-  Image* panel = MakeImage("panel", *canvas, {100, 100}, {200, 100}, Colors::White, "frame");
-  panel->type = Image::Type::Sliced;
+  Image* panel = BorderedImage(Image::Type::Sliced);
   Frames(1);
   ASSERT_EQ(list().vertices.size(), 36u);
   std::vector<float> xs, us;
@@ -234,11 +237,7 @@ TEST_F(UiRendererTest, FilledImagesCoverTheirShareOfTheRectangle) {
 // A bar with rounded ends, filled part way: the ends keep the sprite's borders (nothing stretched over
 // the bar's length), and the fill stops where its share of the bar ends.
 TEST_F(UiRendererTest, FilledSlicedBarsKeepTheirEndsAndStopAtTheirShare) {
-  auto tex = std::make_shared<Texture>(32, 32);
-  Sprites::Register("pill", tex, {}, Vector4(8.0f), 0.5f);  // ends of 16 canvas units
-  Canvas* canvas = MakeCanvas("hud");
-  Image* bar = MakeImage("bar", *canvas, {100, 100}, {200, 100}, Colors::White, "pill");
-  bar->type = Image::Type::Filled;
+  Image* bar = BorderedImage(Image::Type::Filled);  // ends of 16 canvas units
   // Where the sliced bar puts each texture coordinate along its 200 units (and, vertically, its 100).
   auto along = [](float d, float length) {
     if (d <= 16.0f) return d / 16.0f * 0.25f;
